@@ -1,0 +1,30 @@
+// The placeholders of the program's texts: %s a text unchanged, %d a signed
+// integer, %03d one padded with zeros to three digits, %.0f and %.2f a fixed
+// number (see number_format.h). Anything else stands as it is.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "job/job_record.h"
+
+namespace framewise {
+
+struct FormatArg {
+  enum class Kind { text, integer, number };
+  FormatArg(std::string_view text) : kind(Kind::text), text(text) {}
+  FormatArg(const Text& field) : kind(Kind::text), text(field.value) {}
+  FormatArg(int integer) : kind(Kind::integer), integer(integer) {}
+  FormatArg(float number) : kind(Kind::number), number(number) {}
+
+  Kind kind;
+  std::string_view text;
+  int integer = 0;
+  float number = 0;
+};
+
+void append_format(std::string& out, std::string_view format, std::initializer_list<FormatArg> args);
+std::string format_text(std::string_view format, std::initializer_list<FormatArg> args);
+
+}  // namespace framewise

@@ -1,0 +1,23 @@
+#include <windows.h>
+
+#include "platform/console.h"
+#include "platform/standard_streams.h"
+
+namespace framewise {
+
+void clear_screen() {
+  if (!console_output_is_terminal()) return;
+  HANDLE screen = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!::GetConsoleScreenBufferInfo(screen, &info)) return;
+  const WORD light_grey_on_black = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
+  DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  DWORD written;
+  COORD top_left{0, 0};
+  ::FillConsoleOutputCharacterA(screen, ' ', cells, top_left, &written);
+  ::FillConsoleOutputAttribute(screen, light_grey_on_black, cells, top_left, &written);
+  ::SetConsoleTextAttribute(screen, light_grey_on_black);
+  ::SetConsoleCursorPosition(screen, top_left);
+}
+
+}  // namespace framewise

@@ -1,0 +1,21 @@
+// The operating system's side of the console and the keyboard.
+#pragma once
+
+#include <cstddef>
+
+namespace framewise {
+
+// Reads what is available (at least one byte, waiting for it); 0 at the end
+// of input, which includes a read error.
+std::size_t read_standard_input(char* buffer, std::size_t size);
+bool standard_input_is_terminal();
+bool standard_output_is_terminal();
+
+// Waits for one key press and reads it without echo, unless one is already
+// waiting; never blocks on input that has ended or on unread file input.
+void wait_for_key_press();
+
+// Blanks the screen (light grey on black) and puts the cursor top left.
+void clear_screen();
+
+}  // namespace framewise

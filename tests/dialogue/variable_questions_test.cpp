@@ -1,0 +1,153 @@
+#include "dialogue/variable_questions.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "dialogue/answer_reading.h"
+#include "job/job_record.h"
+#include "support/in_process.h"
+
+namespace framewise {
+namespace {
+
+using testing::type;
+
+void job_of(int frames, int variables) {
+  reset_job_record();
+  job.total_frames = static_cast<std::int16_t>(frames);
+  job.last_frame = static_cast<std::int16_t>(frames);
+  job.var_count = static_cast<std::int16_t>(variables);
+}
+
+TEST(VariableQuestions, FramesAreClampedToTheJob) {
+  struct Case {
+    std::string start, end;
+    float start_frame, end_frame;
+  } cases[] = {
+      {"0", "0", 1, 10}, {"10", "12", 1, 10}, {"12", "7", 1, 7},
+      {"4", "7", 4, 7},  {"-3", "-8", -3, -8}, {"9", "2", 9, 2},
+  };
+  for (const Case& c : cases) {
+    job_of(10, 1);
+    type("X\n" + c.start + " 0\n" + c.end + " 1\n");
+    ask_variables();
+    EXPECT_EQ(var_table[0].start_frame, c.start_frame) << c.start;
+    EXPECT_EQ(var_table[0].end_frame, c.end_frame) << c.end;
+  }
+}
+
+TEST(VariableQuestions, ModeMidFramesAndStep) {
+  struct Case {
+    std::string answers;
+    PingPongMode mode;
+    float mid_frame, mid_frame2, step;
+  } cases[] = {
+      {"1\n0\n11\n10\n", Linear, 0, 0, 1.0f},
+      {"1\n2\n9\n2\n5\n", SinglePeak, 5, 0, 0.75f},
+      {"1\n2\n10\n2\n5\n", TwinPeak, 5, 6, 0.75f},
+      {"3\n2\n7\n6\n", Linear, 0, 0, 1.0f},
+      {"7\n1\n3\n2\n", Linear, 0, 0, -0.25f},
+      // Divisor zero: a Linear variable over one frame, a ping-pong one whose
+      // mid frame is its start frame.
+      {"4\n1\n4\n2\n", Linear, 0, 0, 0.0f},
+      {"4\n1\n5\n1\n9\n", TwinPeak, 4, 5, 0.0f},
+  };
+  for (const Case& c : cases) {
+    job_of(20, 1);
+    type("V\n" + c.answers);
+    ask_variables();
+    const AnimVar& v = var_table[0];
+    EXPECT_EQ(v.mode, c.mode) << c.answers;
+    EXPECT_EQ(v.mid_frame, c.mid_frame) << c.answers;
+    EXPECT_EQ(v.mid_frame2, c.mid_frame2) << c.answers;
+    EXPECT_EQ(v.step, c.step) << c.answers;
+  }
+}
+
+TEST(VariableQuestions, AStepBeyondTheFloatRangeIsHeldAtTheLargestFloat) {
+  job_of(20, 1);
+  type("V\n1 -3e38\n2 3e38\n");
+  ask_variables();
+  EXPECT_EQ(var_table[0].step, std::numeric_limits<float>::max());
+}
+
+TEST(VariableQuestions, ANonNumberFailsEveryReadOfThatVariableAndIsDropped) {
+  job_of(10, 2);
+  type("A\nx\nB\n3\n0\n5\n1\n");
+  ask_variables();
+  const AnimVar& a = var_table[0];
+  EXPECT_EQ(a.start_frame, 1);
+  EXPECT_EQ(a.end_frame, 1);
+  EXPECT_EQ(a.start_value, 0);
+  EXPECT_EQ(a.end_value, 0);
+  EXPECT_EQ(a.mode, SinglePeak);
+  EXPECT_EQ(a.mid_frame, 1);
+  EXPECT_EQ(a.step, 0);
+  EXPECT_EQ(var_table[1].name.value, "B");
+  EXPECT_EQ(var_table[1].start_frame, 3);
+  EXPECT_EQ(var_table[1].end_value, 1);
+}
+
+TEST(VariableQuestions, NumbersOnOneLineAnswerSeveralQuestions) {
+  job_of(10, 1);
+  type("X\n5 10\n8 2 extra\n");
+  ask_variables();
+  EXPECT_EQ(var_table[0].start_frame, 5);
+  EXPECT_EQ(var_table[0].start_value, 10);
+  EXPECT_EQ(var_table[0].end_frame, 8);
+  EXPECT_EQ(var_table[0].end_value, 2);
+  EXPECT_EQ(testing::screen(),
+            testing::crlf("\n Enter the name of the 1st variable [4 char max]: "
+                          "\n Enter the starting frame [1] : "
+                          "\n Enter the starting value : "
+                          "\n Enter the ending frame (not > 10) : "
+                          "\n Enter the ending value  : "));
+}
+
+TEST(VariableQuestions, OrdinalsAndKeptNames) {
+  job_of(10, 6);
+  std::string answers;
+  for (int i = 0; i < 6; ++i) answers += (i == 4 ? "\n" : "N" + std::to_string(i) + "\n") + "1 0 2 1\n";
+  var_table[4].name.value = "OLD";
+  type(answers);
+  ask_variables();
+  EXPECT_EQ(var_table[4].name.value, "OLD");
+  for (const char* ordinal : {"1st", "2nd", "3rd", "4th", "5th", "6th"}) {
+    EXPECT_NE(testing::screen().find(std::string(" the ") + ordinal + " variable"), std::string::npos) << ordinal;
+  }
+}
+
+TEST(VariableQuestions, AOneFrameJobClampsEveryFrameToOne) {
+  job_of(1, 1);
+  type("X\n0 0\n5 4\n");
+  ask_variables();
+  EXPECT_EQ(var_table[0].start_frame, 1);
+  EXPECT_EQ(var_table[0].end_frame, 1);
+  EXPECT_EQ(var_table[0].step, 0);
+}
+
+TEST(VariableQuestions, ALinearVariableKeepsTheMidFieldsOfAnEarlierPingPong) {
+  job_of(10, 1);
+  type("Y\n1 2\n10 2\n5\n");
+  ask_variables();
+  type("Y\n1 0\n10 9\n");
+  ask_variables();
+  const AnimVar& v = var_table[0];
+  EXPECT_EQ(v.mode, Linear);
+  EXPECT_EQ(v.mid_frame, 5);
+  EXPECT_EQ(v.mid_frame2, 6);
+  EXPECT_EQ(v.mid_value, 5);
+  EXPECT_EQ(v.step, 1);
+}
+
+TEST(VariableQuestions, NoneAreAskedForACountOfZeroOrLess) {
+  job_of(10, -3);
+  type("");
+  ask_variables();
+  EXPECT_EQ(testing::screen(), "");
+}
+
+}  // namespace
+}  // namespace framewise

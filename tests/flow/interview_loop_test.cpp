@@ -1,0 +1,83 @@
+#include "flow/interview_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/in_process.h"
+#include "support/scratch_folder.h"
+
+namespace framewise {
+namespace {
+
+using testing::run_program_on;
+
+// One interview: a 2-frame job with one variable, script a.bat.
+const std::string interview = "s.pov\nv.inc\na.bat\nR\n\n\n\n\n\n\n\n2\n1\nX\n1 0\n2 1\n";
+const std::string first_prompt = "\r\n Enter the name of the POV source file: ";
+const std::string confirmation =
+    "\r\n\r\n                Is this Ok  ????\r\n\r\n"
+    "                Press:   [y]es  to create batch file and exit\r\n"
+    "                         [n]o   to reenter the above parameters\r\n"
+    "                         [e]xit to ah ... exit\r\n"
+    "                          ";
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+using InterviewLoop = testing::ScratchFolder;
+
+TEST_F(InterviewLoop, TheConfirmationDecides) {
+  struct Case {
+    std::string input;
+    std::size_t started, confirmed;
+    bool written;
+  } cases[] = {
+      {interview + "y\n", 1, 1, true},
+      {interview + "Yes please\n", 1, 1, true},
+      {interview + "e\n", 1, 1, false},
+      {interview + "E\n", 1, 1, false},
+      {interview + "x\n", 1, 1, false},
+      {interview + " y\n", 1, 1, false},
+      {interview + "\n", 1, 1, false},
+      {interview + "n\n" + interview + "y\n", 2, 2, true},
+      {interview + "N\n" + interview + "e\n", 2, 2, false},
+      // After n an empty answer repeats it: a fourth interview starts, and
+      // the input ends at its first question.
+      {interview + "n\n" + interview + "\n" + interview + "\n", 4, 3, false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove("a.bat");
+    testing::Run run = run_program_on(c.input);
+    EXPECT_EQ(run.status, 0) << c.input;
+    EXPECT_EQ(count(run.output, first_prompt), c.started) << c.input;
+    EXPECT_EQ(count(run.output, confirmation), c.confirmed) << c.input;
+    EXPECT_EQ(std::filesystem::exists("a.bat"), c.written) << c.input;
+  }
+}
+
+TEST_F(InterviewLoop, TheEndOfInputAfterAnyAnswerEndsTheProgramQuietly) {
+  std::string full = interview + "y\n";
+  for (std::size_t end = 0; end < full.size(); ++end) {
+    if (end > 0 && full[end - 1] != '\n') continue;
+    testing::Run run = run_program_on(full.substr(0, end));
+    EXPECT_EQ(run.status, 0) << end;
+    EXPECT_FALSE(run.output.ends_with("\r\n")) << "a prompt is the last thing shown: " << end;
+    EXPECT_FALSE(std::filesystem::exists("a.bat")) << end;
+  }
+}
+
+TEST_F(InterviewLoop, ASecondInterviewKeepsTheFirstOnesAnswers) {
+  testing::Run run = run_program_on(interview + "n\n" + std::string(13, '\n') + "\n1 0\n2 1\ny\n");
+  EXPECT_EQ(run.status, 0);
+  std::string script = file_text("a.bat");
+  EXPECT_NE(script.find("+is.pov +oR001.TGA \r\n"), std::string::npos) << script;
+  EXPECT_NE(script.find("echo #declare X = 1.00 > v.inc\r\n"), std::string::npos) << script;
+}
+
+}  // namespace
+}  // namespace framewise

@@ -1,0 +1,27 @@
+#include "support/in_process.h"
+
+#include "flow/interview_loop.h"
+#include "job/job_record.h"
+#include "output/line_ends.h"
+#include "platform/console.h"
+
+namespace framewise::testing {
+
+Run run_program_on(std::string_view input) {
+  reset_job_record();
+  console_use_text(input);
+  int status = run_program();
+  return {status, console_captured_output(), console_captured_errors()};
+}
+
+void type(std::string_view input) { console_use_text(input); }
+
+std::string screen() { return console_captured_output(); }
+
+std::string crlf(std::string_view text) {
+  std::string out;
+  append_with_crlf(out, text);
+  return out;
+}
+
+}  // namespace framewise::testing

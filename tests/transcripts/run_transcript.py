@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Runs the real binary on NAME.in in an empty folder and compares, byte for
+byte, what it writes with the expected files beside NAME.in:
+
+  NAME.out     standard output
+  NAME.err     standard error (empty when missing)
+  NAME.status  the exit status (0 when missing)
+  NAME.files/  every file the run leaves in its folder, and no others
+
+With --update the expected files are written from the run instead.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+def read(path, default=b""):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return default
+
+
+def folder_files(folder):
+    return {name: read(os.path.join(folder, name)) for name in sorted(os.listdir(folder))}
+
+
+def main():
+    args = [a for a in sys.argv[1:] if a != "--update"]
+    update = "--update" in sys.argv
+    binary, input_path = os.path.abspath(args[0]), args[1]
+    base = input_path[: -len(".in")]
+    with tempfile.TemporaryDirectory() as work, open(input_path, "rb") as stdin:
+        run = subprocess.run([binary], stdin=stdin, capture_output=True, cwd=work, timeout=60)
+        files = folder_files(work)
+
+    actual = {".out": run.stdout, ".err": run.stderr, ".status": b"%d\n" % run.returncode}
+    if update:
+        for suffix, data in actual.items():
+            path = base + suffix
+            if data in (b"", b"0\n") and suffix != ".out":
+                if os.path.exists(path):
+                    os.remove(path)
+                continue
+            with open(path, "wb") as f:
+                f.write(data)
+        shutil.rmtree(base + ".files", ignore_errors=True)
+        if files:
+            os.makedirs(base + ".files")
+            for name, data in files.items():
+                with open(os.path.join(base + ".files", name), "wb") as f:
+                    f.write(data)
+        return 0
+
+    failures = []
+    expected = {".out": read(base + ".out"), ".err": read(base + ".err"), ".status": read(base + ".status", b"0\n")}
+    for suffix in actual:
+        if actual[suffix] != expected[suffix]:
+            failures.append(f"{suffix}: expected {expected[suffix][:400]!r}\n   got {actual[suffix][:400]!r}")
+    expected_files = folder_files(base + ".files") if os.path.isdir(base + ".files") else {}
+    if sorted(files) != sorted(expected_files):
+        failures.append(f"files: expected {sorted(expected_files)}, got {sorted(files)}")
+    for name in set(files) & set(expected_files):
+        if files[name] != expected_files[name]:
+            lines_a, lines_e = files[name].split(b"\n"), expected_files[name].split(b"\n")
+            first = next((i for i, (a, e) in enumerate(zip(lines_a, lines_e)) if a != e), min(len(lines_a), len(lines_e)))
+            failures.append(f"{name} differs from line {first + 1}")
+    for failure in failures:
+        print(f"{os.path.basename(base)}: {failure}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
