@@ -1,0 +1,130 @@
+"""Shared pieces of the tests that run Framewise's output through real peers:
+a DOS shell, the renderer, a terminal."""
+import os
+import shutil
+import subprocess
+import sys
+
+SKIPPED = 77  # CTest reports this status as skipped, never as passed
+
+
+def require(*tools):
+    """Skips the test when a peer is missing, unless the run demands them."""
+    missing = [t for t in tools if shutil.which(t) is None]
+    if not missing:
+        return
+    if os.environ.get("FRAMEWISE_REQUIRE_PEERS"):
+        print(f"missing peer programs: {', '.join(missing)}")
+        sys.exit(1)
+    print(f"skipped: {', '.join(missing)} not installed")
+    sys.exit(SKIPPED)
+
+
+def write_job(binary, folder, answers):
+    """Runs the real binary on typed answers in `folder`; returns its output."""
+    run = subprocess.run([binary], input=answers.encode(), capture_output=True, cwd=folder, timeout=60)
+    if run.returncode != 0:
+        raise AssertionError(f"framewise ended with {run.returncode}: {run.stderr!r}")
+    return run.stdout
+
+
+def job_answers(script, include, scene, root, batch, width, height, frames, variables):
+    """The answers to one interview, confirmed; `variables` is a list of
+    (name, start frame, start value, end frame, end value, mid value or None)."""
+    lines = [scene, include, script, root, batch, str(width), str(height), "", "", "", "", str(frames),
+             str(len(variables))]
+    for name, start, start_value, end, end_value, mid in variables:
+        lines += [name, f"{start} {start_value}", f"{end} {end_value}"]
+        if mid is not None:
+            lines.append(str(mid))
+    return "\n".join(lines + ["y"]) + "\n"
+
+
+# The job the DOS shell and the renderer run: 12 frames (images 000 to 011),
+# a Linear, a SinglePeak and a TwinPeak variable, and a per-frame batch. From
+# frame 6 on every variable holds its end value, so frames 6 to 12 are equal.
+RENDER_JOB = dict(script="anim.bat", include="anim.inc", scene="ball.pov", root="ANIM", batch="post",
+                  width=80, height=60, frames=12,
+                  variables=[("BALL", 1, -2, 6, 2, None), ("HOP", 1, 0, 5, 0, 1), ("SPIN", 1, 0, 6, 0, 45)])
+
+# The include file's lines after each frame, as the job must give them.
+RENDER_JOB_FRAMES = [
+    ["#declare BALL = %s" % b, "#declare HOP = %s" % h, "#declare SPIN = %s" % s]
+    for b, h, s in [("-2.00", "0.00", "0.00"), ("-1.20", "0.50", "22.50"), ("-0.40", "1.00", "45.00"),
+                    ("0.40", "0.50", "45.00"), ("1.20", "0.00", "22.50")] + [("2.00", "0.00", "0.00")] * 7
+]
+
+# The per-frame batch: appends the image name and the include file to a log.
+POST_BAT = "@echo off\r\necho %1 >> frames.log\r\ntype anim.inc >> frames.log\r\n"
+
+DOSBOX_CONF = """[sdl]
+fullscreen=false
+output=surface
+[mixer]
+nosound=true
+[speaker]
+pcspeaker=false
+tandy=off
+disney=false
+[sblaster]
+sbtype=none
+oplmode=none
+[gus]
+gus=false
+[midi]
+mpu401=none
+mididevice=none
+[joystick]
+joysticktype=none
+[autoexec]
+"""
+
+
+def run_in_dosbox(folder, script):
+    """Runs `script` in DOSBox, headless, with `folder` mounted as C:."""
+    conf = os.path.join(folder, "dosbox.conf")
+    with open(conf, "w") as f:
+        f.write(DOSBOX_CONF)
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=folder)
+    run = subprocess.run(["dosbox", "-conf", conf, "-c", f"mount c {folder}", "-c", "c:", "-c", f"call {script}",
+                          "-c", "exit"], env=env, capture_output=True, timeout=120)
+    if run.returncode != 0:
+        raise AssertionError(f"dosbox ended with {run.returncode}: {run.stderr[-2000:]!r}")
+
+
+def find_file(folder, name):
+    """DOS names are case-blind; the shell writes new files in upper case."""
+    for entry in os.listdir(folder):
+        if entry.lower() == name.lower():
+            return os.path.join(folder, entry)
+    return None
+
+
+def frames_from_log(folder):
+    """The log the per-frame batch kept: [(image name, include lines)]."""
+    path = find_file(folder, "frames.log")
+    if path is None:
+        raise AssertionError("the per-frame batch never ran: no frames.log")
+    frames = []
+    with open(path, "rb") as f:
+        for line in f.read().decode("ascii").split("\r\n"):
+            if not line:
+                continue
+            if line.startswith("#declare"):
+                frames[-1][1].append(line)
+            else:
+                frames.append((line, []))
+    return frames
+
+
+def prepare_render_job(binary, folder, examples):
+    shutil.copy(os.path.join(examples, "ball.pov"), folder)
+    with open(os.path.join(folder, "post.bat"), "w", newline="") as f:
+        f.write(POST_BAT)
+    write_job(binary, folder, job_answers(**RENDER_JOB))
+
+
+def check(condition, message):
+    if not condition:
+        print("FAILED:", message)
+        sys.exit(1)

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""A real terminal (tmux) runs the dialogue: the screen is cleared at the
+start of every interview, typed answers give the same script as the same
+answers from a file, the program waits for a key after the completion
+message without echoing it, and the terminal is back in its earlier mode
+afterwards."""
+import os
+import shlex
+import subprocess
+import sys
+import tempfile
+import time
+
+from peer_support import check, require, write_job
+
+FIRST_PROMPT = " Enter the name of the POV source file: "
+
+# (answer, a text of the prompt that must then wait at the cursor)
+INTERVIEW = [
+    ("scene.pov", "include file"), ("vars.inc", "to be created"), ("anim.bat", "4 char. root"),
+    ("ANIM", "to be executed"), ("post", "horizontal"), ("320", "vertical"), ("200", "Quality"),
+    ("", "abort"), ("", "Status display"), ("", "anti-aliasing"), ("", "TOTAL Frames"),
+    ("5", "How many variables"), ("2", "1st variable"), ("X", "starting frame"), ("1 0", "ending frame"),
+    ("5 10", "2nd variable"), ("Y", "starting frame"), ("1 2", "ending frame"), ("5 2", "Ping-Pong Mid Value"),
+    ("7", "[e]xit to ah"),  # the answer to it is typed on the indented line below
+]
+
+
+class Terminal:
+    def __init__(self, folder):
+        self.server = ["tmux", "-L", f"framewise-test-{os.getpid()}", "-f", "/dev/null"]
+        self.folder = folder
+
+    def tmux(self, *args):
+        return subprocess.run(self.server + list(args), capture_output=True, text=True, timeout=30).stdout
+
+    def start(self, command):
+        self.tmux("new-session", "-d", "-s", "t", "-x", "120", "-y", "70", "-c", self.folder, command)
+
+    def stop(self):
+        self.tmux("kill-server")
+
+    def screen(self):
+        return self.tmux("capture-pane", "-p", "-t", "t").split("\n")
+
+    def cursor_line(self):
+        return int(self.tmux("display-message", "-p", "-t", "t", "#{cursor_y}").strip() or 0)
+
+    def type(self, text):
+        if text:
+            self.tmux("send-keys", "-t", "t", "-l", text)
+        self.tmux("send-keys", "-t", "t", "Enter")
+
+    def wait_for(self, fragment, what):
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            lines, y = self.screen(), self.cursor_line()
+            at_cursor = lines[y] if y < len(lines) else ""
+            above = lines[y - 1] if 0 < y <= len(lines) else ""
+            if fragment in at_cursor or (not at_cursor.strip() and fragment in above):
+                return lines, y
+            time.sleep(0.05)
+        check(False, f"{what}: never saw {fragment!r} at the cursor; screen:\n" + "\n".join(self.screen()))
+
+    def answer(self, interview):
+        for text, next_prompt in interview:
+            self.type(text)
+            self.wait_for(next_prompt, f"after {text!r}")
+
+
+def flags(stty_output):
+    return set(stty_output.replace(";", " ").split())
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    require("tmux")
+    with tempfile.TemporaryDirectory() as typed, tempfile.TemporaryDirectory() as from_file:
+        terminal = Terminal(typed)
+        shell = (f"stty -a > before.txt; echo LEFT ON THE SCREEN; {shlex.quote(binary)}; echo status=$? > exit.txt; "
+                 "stty -a > after.txt; exec sleep 600")
+        terminal.start(f"sh -c {shlex.quote(shell)}")
+        try:
+            for interview in (1, 2):
+                lines, y = terminal.wait_for(FIRST_PROMPT.strip(), f"interview {interview}")
+                check(y == 1 and lines[0] == "" and lines[1] == FIRST_PROMPT.rstrip()
+                      and not any(l.strip() for l in lines[2:]),
+                      f"interview {interview} did not start on a cleared screen:\n" + "\n".join(lines))
+                terminal.type(INTERVIEW[0][0])
+                terminal.wait_for(INTERVIEW[0][1], "first answer")
+                terminal.answer(INTERVIEW[1:])
+                if interview == 1:
+                    terminal.type("n")
+            terminal.type("y")
+            terminal.wait_for("Press any key to continue", "completion")
+            time.sleep(0.5)
+            check(not os.path.exists(os.path.join(typed, "exit.txt")), "the program ended without a key")
+            pane_tty = terminal.tmux("display-message", "-p", "-t", "t", "#{pane_tty}").strip()
+            during = flags(subprocess.run(["stty", "-a", "-F", pane_tty], capture_output=True, text=True).stdout)
+            check({"-echo", "-icanon"} <= during, f"the key wait left echo or line mode on: {sorted(during)}")
+
+            terminal.tmux("send-keys", "-t", "t", "-l", "Q")
+            deadline = time.time() + 10
+            while not os.path.exists(os.path.join(typed, "after.txt")) and time.time() < deadline:
+                time.sleep(0.05)
+            time.sleep(0.2)
+            check(os.path.exists(os.path.join(typed, "after.txt")), "the program did not end on a key")
+            with open(os.path.join(typed, "exit.txt")) as f:
+                check(f.read().strip() == "status=0", "the program did not end with status 0")
+            last = [l for l in terminal.screen() if "Press any key" in l]
+            check(last and last[-1].rstrip().endswith("continue"), f"the key was echoed: {last!r}")
+            with open(os.path.join(typed, "before.txt")) as b, open(os.path.join(typed, "after.txt")) as a:
+                before, after = b.read(), a.read()
+            check(before == after, f"the terminal mode changed:\n{before}\n---\n{after}")
+            check({"echo", "icanon"} <= flags(after), "echo and line mode are not back")
+        finally:
+            terminal.stop()
+
+        answers = "".join(a + "\n" for a, _ in INTERVIEW) + "n\n" + "".join(a + "\n" for a, _ in INTERVIEW) + "y\n"
+        write_job(binary, from_file, answers)
+        with open(os.path.join(typed, "anim.bat"), "rb") as t, open(os.path.join(from_file, "anim.bat"), "rb") as f:
+            check(t.read() == f.read(), "typed answers gave another script than answers from a file")
+    print("the dialogue ran in a real terminal as intended")
+
+
+if __name__ == "__main__":
+    main()
