@@ -1,5 +1,6 @@
 #include "output/number_format.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -12,53 +13,139 @@ namespace {
 
 constexpr int max_significant_digits = 16;
 
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the `count` lowest digits of n, zeros in front where n has fewer.
+void write_digits(char* out, std::uint64_t n, int count) {
+  while (count >= 2) {
+    count -= 2;
+    std::memcpy(out + count, digit_pairs + 2 * (n % 100), 2);
+    n /= 100;
+  }
+  if (count == 1) out[0] = static_cast<char>('0' + n % 10);
+}
+
+constexpr std::uint64_t powers_of_ten[20] = {1ULL,
+                                             10ULL,
+                                             100ULL,
+                                             1000ULL,
+                                             10000ULL,
+                                             100000ULL,
+                                             1000000ULL,
+                                             10000000ULL,
+                                             100000000ULL,
+                                             1000000000ULL,
+                                             10000000000ULL,
+                                             100000000000ULL,
+                                             1000000000000ULL,
+                                             10000000000000ULL,
+                                             100000000000000ULL,
+                                             1000000000000000ULL,
+                                             10000000000000000ULL,
+                                             100000000000000000ULL,
+                                             1000000000000000000ULL,
+                                             10000000000000000000ULL};
+
+// log10 from the bit width (1233/4096 is just above log10(2)), corrected once.
+// Zero counts as one digit.
+int digit_count(std::uint64_t n) {
+  n |= 1;
+  int guess = (std::bit_width(n) * 1233) >> 12;
+  return guess + (n >= powers_of_ten[guess] ? 1 : 0);
+}
+
 char* write_unsigned(char* out, std::uint64_t n) {
-  char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  while (count > 0) *out++ = digits[--count];
-  return out;
+  int count = digit_count(n);
+  write_digits(out, n, count);
+  return out + count;
+}
+
+// The eight decimal digits of n < 10^8 as ASCII, first digit in the lowest
+// byte, worked out in parallel lanes of one 64-bit word.
+std::uint64_t eight_digits(std::uint64_t n) {
+  std::uint64_t merged = n / 10000 | (n % 10000) << 32;                     // two 4-digit lanes
+  std::uint64_t hundreds = (merged * 10486) >> 20 & 0x0000007F0000007FULL;  // lane / 100
+  merged = (merged - 100 * hundreds) << 16 | hundreds;                      // four 2-digit lanes
+  std::uint64_t tens = (merged * 103) >> 10 & 0x000F000F000F000FULL;        // lane / 10
+  return ((merged - 10 * tens) << 8 | tens) | 0x3030303030303030ULL;
+}
+
+// n is the value times 100, already rounded, below 10^8: the integer digits
+// without leading zeros (one at least), the point and two decimals. The
+// digits are stored a word at a time, so `out` needs room for 11 bytes.
+char* write_hundredths(char* out, std::uint64_t n) {
+  // The length comes from a short calculation of its own, so that the place
+  // of the next text does not wait for the digits.
+  int integer_digits = digit_count(n / 100);
+  std::uint64_t digits = eight_digits(n);
+  std::uint64_t shifted = digits >> (8 * (6 - integer_digits));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out, &shifted, 8);
+  } else {
+    for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(shifted >> (8 * i));
+  }
+  out[integer_digits] = '.';
+  out[integer_digits + 1] = static_cast<char>(digits >> 48);
+  out[integer_digits + 2] = static_cast<char>(digits >> 56);
+  return out + integer_digits + 3;
 }
 
 // n is the value times 10^decimals, already rounded.
 char* write_scaled(char* out, std::uint64_t n, int decimals) {
+  if (decimals == 2 && n < 100000000) return write_hundredths(out, n);
   if (decimals == 0) return write_unsigned(out, n);
   out = write_unsigned(out, n / 100);
   *out++ = '.';
-  *out++ = static_cast<char>('0' + n / 10 % 10);
-  *out++ = static_cast<char>('0' + n % 10);
-  return out;
+  std::memcpy(out, digit_pairs + 2 * (n % 100), 2);
+  return out + 2;
 }
+
+constexpr std::uint64_t limb_base = 1000000000;  // nine decimal digits a limb
+constexpr int max_limbs = 5;                     // 2^128 < 10^45
+constexpr int first_large_exponent = 23;
+constexpr int last_large_exponent = 104;  // 2^24 x 2^104 = 2^128
+
+// 2^e in base 10^9 limbs, least significant first, for every exponent a
+// large float can have.
+struct PowerOfTwo {
+  std::uint64_t limbs[max_limbs];
+};
+
+constexpr auto powers_of_two = [] {
+  std::array<PowerOfTwo, last_large_exponent + 1> table{};
+  PowerOfTwo power{{1, 0, 0, 0, 0}};
+  for (int e = 0; e <= last_large_exponent; ++e) {
+    table[e] = power;
+    std::uint64_t carry = 0;
+    for (std::uint64_t& limb : power.limbs) {
+      std::uint64_t doubled = limb * 2 + carry;
+      limb = doubled % limb_base;
+      carry = doubled / limb_base;
+    }
+  }
+  return table;
+}();
 
 // A whole number mantissa x 2^exponent, too large for 64 bits: its decimal
 // digits come from base 10^9 limbs, then are cut to the significant digits.
 char* write_large_integer(char* out, std::uint32_t mantissa, int exponent, int decimals) {
-  constexpr std::uint64_t limb_base = 1000000000;
-  std::uint64_t limbs[6] = {mantissa, 0, 0, 0, 0, 0};
-  int used = 1;
-  while (exponent > 0) {
-    int shift = exponent < 29 ? exponent : 29;
-    exponent -= shift;
-    std::uint64_t carry = 0;
-    for (int i = 0; i < used; ++i) {
-      std::uint64_t product = (limbs[i] << shift) + carry;
-      limbs[i] = product % limb_base;
-      carry = product / limb_base;
-    }
-    if (carry != 0) limbs[used++] = carry;
+  std::uint64_t limbs[max_limbs];
+  std::uint64_t carry = 0;
+  int used = 0;
+  for (int i = 0; i < max_limbs; ++i) {
+    std::uint64_t product = powers_of_two[exponent].limbs[i] * mantissa + carry;
+    limbs[i] = product % limb_base;
+    carry = product / limb_base;
+    if (limbs[i] != 0) used = i + 1;
   }
-  char digits[64];
+  char digits[max_limbs * 9];
   char* end = write_unsigned(digits, limbs[used - 1]);
   for (int i = used - 2; i >= 0; --i) {
-    char* limb_end = end + 9;
-    for (char* p = limb_end; p != end;) {
-      *--p = static_cast<char>('0' + limbs[i] % 10);
-      limbs[i] /= 10;
-    }
-    end = limb_end;
+    write_digits(end, limbs[i], 9);
+    end += 9;
   }
   int count = static_cast<int>(end - digits);
   if (count > max_significant_digits) {
@@ -81,6 +168,8 @@ char* write_large_integer(char* out, std::uint32_t mantissa, int exponent, int d
 
 }  // namespace
 
+char* format_unsigned(char* out, std::uint64_t n) { return write_unsigned(out, n); }
+
 char* format_fixed(char* out, float value, int decimals) {
   if (!std::isfinite(value)) value = store_float(value);
   std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
@@ -96,7 +185,7 @@ char* format_fixed(char* out, float value, int decimals) {
 
   // Below 2^46 the scaled value fits 64 bits exactly and has at most 16
   // digits; there it is rounded by adding half of the dropped binary place.
-  if (exponent >= 23) return write_large_integer(out, mantissa, exponent, decimals);
+  if (exponent >= first_large_exponent) return write_large_integer(out, mantissa, exponent, decimals);
   std::uint64_t scaled = static_cast<std::uint64_t>(mantissa) * (decimals == 2 ? 100 : 1);
   if (exponent >= 0) return write_scaled(out, scaled << exponent, decimals);
   int shift = -exponent;

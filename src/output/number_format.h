@@ -6,13 +6,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace framewise {
 
-// Enough for the sign, 39 integer digits, the point and two decimals.
+// Room for the sign, 39 integer digits, the point and two decimals; digits
+// may be stored a word at a time, so the room asked for is larger than the
+// longest text written.
 inline constexpr std::size_t max_fixed_length = 48;
 
 // Writes `value` with 0 or 2 decimals at `out` and returns the end.
 char* format_fixed(char* out, float value, int decimals);
+
+// Writes n in decimal at `out` (at most 20 characters) and returns the end.
+char* format_unsigned(char* out, std::uint64_t n);
 
 }  // namespace framewise
