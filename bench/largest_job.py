@@ -48,7 +48,7 @@ def run_measured(command, stdin_path, stdout_path, cwd):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
     # Beside the build, on the same disk as the copy cat makes.
     with tempfile.TemporaryDirectory(dir=os.path.dirname(binary)) as folder:
         memory = {}
@@ -70,8 +70,10 @@ def main():
         _, memory[1000] = run_measured([binary], os.path.join(folder, "answers-1000.txt"), os.devnull, folder)
 
     framewise_median, cat_median = statistics.median(framewise_times), statistics.median(cat_times)
+    pair_ratios = sorted(f / c for f, c in zip(framewise_times, cat_times))
     print(f"script: {size} bytes, 32767 frames, 16 variables, {runs} runs each")
-    print(f"framewise / cat (median wall time): {framewise_median / cat_median:.2f}")
+    print(f"framewise / cat (median wall time): {framewise_median / cat_median:.2f} "
+          f"(run by run: {pair_ratios[0]:.2f} to {pair_ratios[-1]:.2f})")
     print(f"framewise peak memory: {memory[32767] / 1024:.1f} MiB at 32767 frames, "
           f"{memory[1000] / 1024:.1f} MiB at 1000 frames")
 

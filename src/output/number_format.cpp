@@ -19,7 +19,8 @@ constexpr char digit_pairs[] =
     "8081828384858687888990919293949596979899";
 
 // Writes the `count` lowest digits of n, zeros in front where n has fewer.
-void write_digits(char* out, std::uint64_t n, int count) {
+template <class Unsigned>
+void write_digits(char* out, Unsigned n, int count) {
   while (count >= 2) {
     count -= 2;
     std::memcpy(out + count, digit_pairs + 2 * (n % 100), 2);
@@ -63,39 +64,32 @@ char* write_unsigned(char* out, std::uint64_t n) {
   return out + count;
 }
 
-// The eight decimal digits of n < 10^8 as ASCII, first digit in the lowest
-// byte, worked out in parallel lanes of one 64-bit word.
-std::uint64_t eight_digits(std::uint64_t n) {
-  std::uint64_t merged = n / 10000 | (n % 10000) << 32;                     // two 4-digit lanes
-  std::uint64_t hundreds = (merged * 10486) >> 20 & 0x0000007F0000007FULL;  // lane / 100
-  merged = (merged - 100 * hundreds) << 16 | hundreds;                      // four 2-digit lanes
-  std::uint64_t tens = (merged * 103) >> 10 & 0x000F000F000F000FULL;        // lane / 10
-  return ((merged - 10 * tens) << 8 | tens) | 0x3030303030303030ULL;
-}
-
 // n is the value times 100, already rounded, below 10^8: the integer digits
-// without leading zeros (one at least), the point and two decimals. The
-// digits are stored a word at a time, so `out` needs room for 11 bytes.
-char* write_hundredths(char* out, std::uint64_t n) {
-  // The length comes from a short calculation of its own, so that the place
-  // of the next text does not wait for the digits.
-  int integer_digits = digit_count(n / 100);
-  std::uint64_t digits = eight_digits(n);
-  std::uint64_t shifted = digits >> (8 * (6 - integer_digits));
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(out, &shifted, 8);
+// without leading zeros (one at least), the point and two decimals. Values
+// of a few digits, the usual ones, take a short way of their own.
+char* write_hundredths(char* out, std::uint32_t n) {
+  std::uint32_t whole = n / 100;
+  std::uint32_t hundredths = n % 100;
+  if (whole < 10) {
+    *out++ = static_cast<char>('0' + whole);
+  } else if (whole < 100) {
+    std::memcpy(out, digit_pairs + 2 * whole, 2);
+    out += 2;
+  } else if (whole < 10000) {
+    int count = whole < 1000 ? 3 : 4;
+    write_digits(out, whole, count);
+    out += count;
   } else {
-    for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(shifted >> (8 * i));
+    out = write_unsigned(out, whole);
   }
-  out[integer_digits] = '.';
-  out[integer_digits + 1] = static_cast<char>(digits >> 48);
-  out[integer_digits + 2] = static_cast<char>(digits >> 56);
-  return out + integer_digits + 3;
+  *out = '.';
+  std::memcpy(out + 1, digit_pairs + 2 * hundredths, 2);
+  return out + 3;
 }
 
 // n is the value times 10^decimals, already rounded.
 char* write_scaled(char* out, std::uint64_t n, int decimals) {
-  if (decimals == 2 && n < 100000000) return write_hundredths(out, n);
+  if (decimals == 2 && n < 100000000) return write_hundredths(out, static_cast<std::uint32_t>(n));
   if (decimals == 0) return write_unsigned(out, n);
   out = write_unsigned(out, n / 100);
   *out++ = '.';
@@ -131,7 +125,8 @@ constexpr auto powers_of_two = [] {
 
 // A whole number mantissa x 2^exponent, too large for 64 bits: its decimal
 // digits come from base 10^9 limbs, then are cut to the significant digits.
-char* write_large_integer(char* out, std::uint32_t mantissa, int exponent, int decimals) {
+// Rare, and kept apart so that the usual values take a lean path.
+[[gnu::noinline]] char* write_large_integer(char* out, std::uint32_t mantissa, int exponent, int decimals) {
   std::uint64_t limbs[max_limbs];
   std::uint64_t carry = 0;
   int used = 0;
@@ -180,18 +175,23 @@ char* format_fixed(char* out, float value, int decimals) {
     mantissa |= 0x800000;
     exponent = static_cast<int>(biased) - 150;
   }
-  if (mantissa == 0) return write_scaled(out, 0, decimals);
-  if (bits >> 31) *out++ = '-';
+  // A zero of either sign has no sign; any other negative value keeps it,
+  // even when it rounds to zero.
+  if (mantissa != 0 && (bits >> 31) != 0) *out++ = '-';
+  if (exponent >= first_large_exponent) return write_large_integer(out, mantissa, exponent, decimals);
 
   // Below 2^46 the scaled value fits 64 bits exactly and has at most 16
-  // digits; there it is rounded by adding half of the dropped binary place.
-  if (exponent >= first_large_exponent) return write_large_integer(out, mantissa, exponent, decimals);
+  // digits; it is rounded by adding half of the dropped binary place. The
+  // scaled mantissa is below 2^31, so from a shift of 33 on it rounds to 0.
   std::uint64_t scaled = static_cast<std::uint64_t>(mantissa) * (decimals == 2 ? 100 : 1);
-  if (exponent >= 0) return write_scaled(out, scaled << exponent, decimals);
-  int shift = -exponent;
-  // scaled < 2^31: from a shift of 33 on it is below half of the last place.
-  if (shift > 32) return write_scaled(out, 0, decimals);
-  std::uint64_t rounded = (scaled + (std::uint64_t{1} << (shift - 1))) >> shift;
+  std::uint64_t rounded;
+  if (exponent >= 0) {
+    rounded = scaled << exponent;
+  } else if (exponent >= -32) {
+    rounded = (scaled + (std::uint64_t{1} << (-exponent - 1))) >> -exponent;
+  } else {
+    rounded = 0;
+  }
   return write_scaled(out, rounded, decimals);
 }
 

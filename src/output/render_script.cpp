@@ -68,7 +68,7 @@ class ScriptFile {
   }
 
  private:
-  static constexpr std::size_t buffer_size = 1 << 18;
+  static constexpr std::size_t buffer_size = 1 << 17;
 
   void flush() {
     if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) fail("Can't write output file", errno);
@@ -88,7 +88,7 @@ std::string with_crlf(std::string_view text) {
 
 // Most pieces are short: they are copied as one fixed-size run, which the
 // buffer's slack and the piece's padding allow, instead of a call per piece.
-constexpr std::size_t short_piece = 32;
+constexpr std::size_t short_piece = 64;
 
 char* put(char* out, const std::string& piece) {
   if (piece.size() <= short_piece && piece.capacity() >= short_piece) {
@@ -167,8 +167,7 @@ void write_frame_block(ScriptFile& script, const BlockPieces& pieces, int n) {
   out = put(out, pieces.after_frame_number);
   for (int i = 0; i < job.var_count; ++i) {
     frame_value(var_table[i], n + 1);
-    out = format_fixed(out, current_value, 2);
-    out = put(out, pieces.after_value[i]);
+    out = put(format_fixed(out, current_value, 2), pieces.after_value[i]);
   }
   out = put_image_number(out, n);
   out = put(out, pieces.after_render_image);
