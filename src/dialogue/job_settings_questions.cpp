@@ -42,8 +42,7 @@ void ask_job_settings() {
   ask_switch("\n Change Quality parameter ???? [+q9] : ", job.quality_switch, default_quality_switch);
   ask_switch("\n Change abort parameter ???? [+x] : ", job.abort_switch, default_abort_switch);
   ask_switch("\n Change Status display parameter ???? [+v ] : ", job.status_switch, default_status_switch);
-  ask_switch("\n Change anti-aliasing  parameter ???? [+a0.30] : ", job.antialias_switch,
-             default_antialias_switch);
+  ask_switch("\n Change anti-aliasing  parameter ???? [+a0.30] : ", job.antialias_switch, default_antialias_switch);
   ask("\n How many TOTAL Frames would you like to generate: ");
   scan_answer(job.total_frames);
   ask("\n How many variables are you going to describe: ");

@@ -9,9 +9,7 @@
 
 namespace framewise {
 
-inline bool is_blank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+inline bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 

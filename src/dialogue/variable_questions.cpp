@@ -24,8 +24,8 @@ float quotient(double dividend, double divisor) { return divisor == 0 ? 0.0f : s
 
 void set_step(AnimVar& v) {
   if (v.mode == Linear) {
-    v.step = quotient(static_cast<double>(v.end_value) - v.start_value,
-                      static_cast<double>(v.end_frame) - v.start_frame);
+    v.step =
+        quotient(static_cast<double>(v.end_value) - v.start_value, static_cast<double>(v.end_frame) - v.start_frame);
     return;
   }
   float rise = store_float(static_cast<double>(v.mid_value) - v.start_value);

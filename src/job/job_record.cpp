@@ -10,9 +10,7 @@ float value_answer = 0;
 char confirm_answer = 0;
 float current_value = 0;
 
-void assign_text(Text& field, std::string_view text) {
-  field.value.assign(text.substr(0, field.capacity));
-}
+void assign_text(Text& field, std::string_view text) { field.value.assign(text.substr(0, field.capacity)); }
 
 void reset_job_record() {
   job = JobSettings{};

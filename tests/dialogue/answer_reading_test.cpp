@@ -62,9 +62,9 @@ TEST(ReadAnswerLine, EndOfInputEndsTheProgramWithStatusZero) {
 TEST(ScanAnswer, WordsNumbersAndCharacters) {
   struct Case {
     std::string line;
-    std::string word;  // from "old"
+    std::string word;     // from "old"
     std::int16_t number;  // from 7
-    char first;  // from 'q'
+    char first;           // from 'q'
   } cases[] = {
       {"", "old", 7, 'q'},
       {"   \t", "old", 7, ' '},
@@ -108,14 +108,8 @@ TEST(ReadNumber, IntegersLeaveWhatFollowsPending) {
     std::int16_t value;  // from 7
     std::string rest;
   } cases[] = {
-      {"12abc\n", 12, "abc\n"},
-      {"5 10\n", 5, " 10\n"},
-      {"\n\n  42\n", 42, "\n"},
-      {"x\n", 7, "x\n"},
-      {"-x\n", 7, "-x\n"},
-      {"-3\n", -3, "\n"},
-      {"70000\n", 4464, "\n"},
-      {"1.5\n", 1, ".5\n"},
+      {"12abc\n", 12, "abc\n"}, {"5 10\n", 5, " 10\n"}, {"\n\n  42\n", 42, "\n"}, {"x\n", 7, "x\n"},
+      {"-x\n", 7, "-x\n"},      {"-3\n", -3, "\n"},     {"70000\n", 4464, "\n"},  {"1.5\n", 1, ".5\n"},
   };
   for (const Case& c : cases) {
     type(c.input);

@@ -39,20 +39,19 @@ TEST(JobSettings, AllEmptyAnswersInAFirstInterviewGiveTheDefaults) {
 TEST(JobSettings, PromptsStandOnTheAnswerLineInOrder) {
   reset_job_record();
   ask_with(all_empty);
-  EXPECT_EQ(testing::screen(),
-            testing::crlf("\n Enter the name of the POV source file: "
-                          "\n Enter the name of the include file: "
-                          "\n Enter the name of the batch file to be created: "
-                          "\n Enter a 4 char. root to name the output files: "
-                          "\n Enter the name of the batch file to be executed: "
-                          "\n What is the horizontal resoulution for this rendering [640]: "
-                          "\n What is the vertical resolution for this rendering [480]: "
-                          "\n Change Quality parameter ???? [+q9] : "
-                          "\n Change abort parameter ???? [+x] : "
-                          "\n Change Status display parameter ???? [+v ] : "
-                          "\n Change anti-aliasing  parameter ???? [+a0.30] : "
-                          "\n How many TOTAL Frames would you like to generate: "
-                          "\n How many variables are you going to describe: "));
+  EXPECT_EQ(testing::screen(), testing::crlf("\n Enter the name of the POV source file: "
+                                             "\n Enter the name of the include file: "
+                                             "\n Enter the name of the batch file to be created: "
+                                             "\n Enter a 4 char. root to name the output files: "
+                                             "\n Enter the name of the batch file to be executed: "
+                                             "\n What is the horizontal resoulution for this rendering [640]: "
+                                             "\n What is the vertical resolution for this rendering [480]: "
+                                             "\n Change Quality parameter ???? [+q9] : "
+                                             "\n Change abort parameter ???? [+x] : "
+                                             "\n Change Status display parameter ???? [+v ] : "
+                                             "\n Change anti-aliasing  parameter ???? [+a0.30] : "
+                                             "\n How many TOTAL Frames would you like to generate: "
+                                             "\n How many variables are you going to describe: "));
 }
 
 TEST(JobSettings, ASecondInterviewKeepsNamesAndCountsButRestoresSwitchesAndBatch) {
@@ -102,8 +101,11 @@ TEST(JobSettings, CountsWrapAndClamp) {
     std::string frames, variables;
     std::int16_t total_frames, last_frame, var_count;
   } cases[] = {
-      {"1", "16", 1, 1, 16},        {"-5", "17", -5, -5, 16},     {"32767", "-3", 32767, 32767, -3},
-      {"65536", "99999", 0, 0, -31073}, {"32768", "0", -32768, -32768, 0},
+      {"1", "16", 1, 1, 16},
+      {"-5", "17", -5, -5, 16},
+      {"32767", "-3", 32767, 32767, -3},
+      {"65536", "99999", 0, 0, -31073},
+      {"32768", "0", -32768, -32768, 0},
   };
   for (const Case& c : cases) {
     reset_job_record();

@@ -26,7 +26,7 @@ TEST(VariableQuestions, FramesAreClampedToTheJob) {
     std::string start, end;
     float start_frame, end_frame;
   } cases[] = {
-      {"0", "0", 1, 10}, {"10", "12", 1, 10}, {"12", "7", 1, 7},
+      {"0", "0", 1, 10}, {"10", "12", 1, 10},  {"12", "7", 1, 7},
       {"4", "7", 4, 7},  {"-3", "-8", -3, -8}, {"9", "2", 9, 2},
   };
   for (const Case& c : cases) {
@@ -98,12 +98,11 @@ TEST(VariableQuestions, NumbersOnOneLineAnswerSeveralQuestions) {
   EXPECT_EQ(var_table[0].start_value, 10);
   EXPECT_EQ(var_table[0].end_frame, 8);
   EXPECT_EQ(var_table[0].end_value, 2);
-  EXPECT_EQ(testing::screen(),
-            testing::crlf("\n Enter the name of the 1st variable [4 char max]: "
-                          "\n Enter the starting frame [1] : "
-                          "\n Enter the starting value : "
-                          "\n Enter the ending frame (not > 10) : "
-                          "\n Enter the ending value  : "));
+  EXPECT_EQ(testing::screen(), testing::crlf("\n Enter the name of the 1st variable [4 char max]: "
+                                             "\n Enter the starting frame [1] : "
+                                             "\n Enter the starting value : "
+                                             "\n Enter the ending frame (not > 10) : "
+                                             "\n Enter the ending value  : "));
 }
 
 TEST(VariableQuestions, OrdinalsAndKeptNames) {

@@ -66,8 +66,7 @@ TEST_F(RenderScript, FrameBlocksFollowTheJob) {
     std::string not_in_script;
   } cases[] = {
       {"no frames", job_answers("a.bat", "post", 0, 1, "X\n1 0\n1 1\n"), "will be referenced:\r\n", "rem Frame"},
-      {"no variables", job_answers("a.bat", "post", 2, 0, ""),
-       "\r\nrem Frame Number ----* 2\r\npovray.exe", "echo"},
+      {"no variables", job_answers("a.bat", "post", 2, 0, ""), "\r\nrem Frame Number ----* 2\r\npovray.exe", "echo"},
       {"no per-frame batch", job_answers("a.bat", "", 2, 1, "X\n1 0\n2 1\n"), "ANIM001.TGA \r\n", "call"},
       {"twelve frames", job_answers("a.bat", "post", 12, 1, "X\n1 0\n12 1\n"),
        "----* 12\r\necho #declare X = 1.00 > vars.inc\r\npovray.exe +q9 +v  +a0.30 +x -p +b30 +w320 +h200 "

@@ -9,8 +9,8 @@
 namespace framewise {
 namespace {
 
-AnimVar variable(PingPongMode mode, float start_frame, float start_value, float end_frame, float end_value,
-                 float step, float mid_frame = 0, float mid_value = 0) {
+AnimVar variable(PingPongMode mode, float start_frame, float start_value, float end_frame, float end_value, float step,
+                 float mid_frame = 0, float mid_value = 0) {
   AnimVar v;
   v.mode = mode;
   v.start_frame = start_frame;
@@ -42,7 +42,10 @@ TEST(FrameValue, FollowsTheModeFrameByFrame) {
     std::vector<float> expected;
   } cases[] = {
       {"linear 0 to 10", variable(Linear, 1, 0, 11, 10, 1), 11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-      {"single peak", variable(SinglePeak, 1, 0, 9, 0, 1.25f, 5, 5), 9, {0, 1.25f, 2.5f, 3.75f, 5, 3.75f, 2.5f, 1.25f, 0}},
+      {"single peak",
+       variable(SinglePeak, 1, 0, 9, 0, 1.25f, 5, 5),
+       9,
+       {0, 1.25f, 2.5f, 3.75f, 5, 3.75f, 2.5f, 1.25f, 0}},
       {"twin peak",
        variable(TwinPeak, 1, 0, 10, 0, 1.25f, 5, 5),
        10,
