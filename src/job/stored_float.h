@@ -10,10 +10,9 @@ namespace framewise {
 
 inline float store_float(double x) {
   constexpr double largest = std::numeric_limits<float>::max();
+  if (std::fabs(x) <= largest) return static_cast<float>(x);
   if (std::isnan(x)) return 0.0f;
-  if (x > largest) return static_cast<float>(largest);
-  if (x < -largest) return static_cast<float>(-largest);
-  return static_cast<float>(x);
+  return static_cast<float>(x > 0 ? largest : -largest);
 }
 
 }  // namespace framewise

@@ -166,6 +166,17 @@ constexpr auto powers_of_two = [] {
 char* format_unsigned(char* out, std::uint64_t n) { return write_unsigned(out, n); }
 
 char* format_fixed(char* out, float value, int decimals) {
+  // The usual case, two decimals and a value below a million: a float has 24
+  // significant bits, so |value| x 100 is exact in a double, and adding one
+  // half is exact wherever the sum can reach 1; the whole part of the sum is
+  // the value in hundredths rounded half away from zero.
+  if (decimals == 2) {
+    double hundredths = std::fabs(static_cast<double>(value)) * 100.0;
+    if (hundredths < 99999999.5) {
+      if (std::signbit(value) && value != 0) *out++ = '-';
+      return write_hundredths(out, static_cast<std::uint32_t>(hundredths + 0.5));
+    }
+  }
   if (!std::isfinite(value)) value = store_float(value);
   std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   std::uint32_t biased = (bits >> 23) & 0xFF;

@@ -88,14 +88,11 @@ std::string with_crlf(std::string_view text) {
 
 // Most pieces are short: they are copied as one fixed-size run, which the
 // buffer's slack and the piece's padding allow, instead of a call per piece.
+// Every piece is padded (below) before it is put.
 constexpr std::size_t short_piece = 64;
 
 char* put(char* out, const std::string& piece) {
-  if (piece.size() <= short_piece && piece.capacity() >= short_piece) {
-    std::memcpy(out, piece.data(), short_piece);
-  } else {
-    std::memcpy(out, piece.data(), piece.size());
-  }
+  std::memcpy(out, piece.data(), piece.size() <= short_piece ? short_piece : piece.size());
   return out + piece.size();
 }
 
