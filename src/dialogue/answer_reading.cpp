@@ -1,6 +1,5 @@
 #include "dialogue/answer_reading.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -42,7 +41,6 @@ void skip_pending_blanks() {
 // The nearest 32-bit float to the decimal text, rounded once; beyond the
 // float range it is held at the largest finite float.
 float decimal_to_float(const std::string& text) {
-  errno = 0;
   float value = std::strtof(text.c_str(), nullptr);
   if (std::isinf(value)) {
     constexpr float largest = std::numeric_limits<float>::max();

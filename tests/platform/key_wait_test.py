@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""The key wait after the completion message, with standard input that is
+not a terminal: a file never blocks (unread input or its end answers at
+once), an open pipe with nothing in it is waited on for one byte."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+ANSWERS = b"s.pov\nv.inc\na.bat\nR\n\n\n\n\n\n\n\n1\n0\ny\n"
+DONE = b" has been created ... Press any key to continue "
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        for name, data in (("a file that ends", ANSWERS), ("a file with input left", ANSWERS + b"more\n")):
+            path = os.path.join(folder, "answers")
+            with open(path, "wb") as f:
+                f.write(data)
+            with open(path, "rb") as stdin:
+                run = subprocess.run([binary], stdin=stdin, capture_output=True, cwd=folder, timeout=10)
+            if run.returncode != 0 or not run.stdout.endswith(DONE):
+                failures.append(f"{name}: status {run.returncode}")
+
+        process = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE, cwd=folder)
+        process.stdin.write(ANSWERS)
+        process.stdin.flush()
+        time.sleep(1.0)
+        if process.poll() is not None:
+            failures.append("an open, empty pipe did not wait for a key")
+        process.stdin.write(b"k")
+        process.stdin.flush()
+        try:
+            out, _ = process.communicate(timeout=10)
+            if process.returncode != 0 or not out.endswith(DONE):
+                failures.append(f"after the key: status {process.returncode}")
+        except subprocess.TimeoutExpired:
+            process.kill()
+            failures.append("one byte on the pipe did not end the wait")
+
+        process = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE, cwd=folder)
+        try:
+            process.communicate(ANSWERS, timeout=10)  # writes, then closes the pipe
+        except subprocess.TimeoutExpired:
+            process.kill()
+            failures.append("a closed pipe blocked the key wait")
+    for failure in failures:
+        print("FAILED:", failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
