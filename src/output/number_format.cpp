@@ -87,9 +87,9 @@ char* write_hundredths(char* out, std::uint32_t n) {
   return out + 3;
 }
 
-// n is the value times 10^decimals, already rounded.
+// n is the value times 10^decimals, already rounded. Two decimals below 10^8
+// never come here: format_fixed writes them through write_hundredths.
 char* write_scaled(char* out, std::uint64_t n, int decimals) {
-  if (decimals == 2 && n < 100000000) return write_hundredths(out, static_cast<std::uint32_t>(n));
   if (decimals == 0) return write_unsigned(out, n);
   out = write_unsigned(out, n / 100);
   *out++ = '.';

@@ -10,9 +10,7 @@
 
 namespace framewise {
 
-// Room for the sign, 39 integer digits, the point and two decimals; digits
-// may be stored a word at a time, so the room asked for is larger than the
-// longest text written.
+// Enough for the sign, 39 integer digits, the point and two decimals.
 inline constexpr std::size_t max_fixed_length = 48;
 
 // Writes `value` with 0 or 2 decimals at `out` and returns the end.

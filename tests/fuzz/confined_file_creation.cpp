@@ -1,6 +1,8 @@
 // File creation for the fuzzer: whatever name the input gives, the script is
 // created inside the fuzzer's working folder, so that no input can write to
 // another place on the machine.
+#include "fuzz/confined_file_creation.h"
+
 #include <string>
 
 #include "platform/file_creation.h"

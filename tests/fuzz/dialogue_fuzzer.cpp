@@ -15,12 +15,9 @@
 #include <string_view>
 
 #include "flow/interview_loop.h"
+#include "fuzz/confined_file_creation.h"
 #include "job/job_record.h"
 #include "platform/console.h"
-
-namespace framewise {
-std::string confined_name(const std::string& name);
-}
 
 namespace {
 
