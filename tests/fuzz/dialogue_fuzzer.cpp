@@ -37,25 +37,38 @@ bool is_fixed_two_decimals(std::string_view text) {
   return true;
 }
 
+// The number between a #declare line's known head and tail. Names and file
+// names are typed freely (">>" or " = " among them), so the line is cut by
+// what the job record says it holds, not searched for separators.
+bool declares_two_decimals(std::string_view line, int variable) {
+  const std::string head = std::string("echo #declare ") + var_table[variable].name.value + " = ";
+  const std::string tail = std::string(variable == 0 ? " > " : " >> ") + job.include_file.value;
+  if (line.size() < head.size() + tail.size() || !line.starts_with(head) || !line.ends_with(tail)) return false;
+  return is_fixed_two_decimals(line.substr(head.size(), line.size() - head.size() - tail.size()));
+}
+
 void check_script(const std::string& script) {
   if (script.size() < 2 || !script.ends_with("\r\n")) violated("the script does not end with CR LF", script);
+  const int variables = job.var_count > 0 ? job.var_count : 0;
   std::size_t blocks = 0;
+  int next_variable = variables;  // no #declare line before the first block
   std::size_t line_start = 0;
   for (std::size_t lf = script.find('\n'); lf != std::string::npos; lf = script.find('\n', lf + 1)) {
     if (lf == 0 || script[lf - 1] != '\r') violated("a line end without CR", script);
     std::string_view line(script.data() + line_start, lf - 1 - line_start);
-    if (line.starts_with("rem Frame Number ----* ")) ++blocks;
-    if (line.starts_with("echo #declare ")) {
-      // echo #declare NAME = VALUE > FILE: names and file names hold no blanks.
-      std::size_t value_end = line.rfind(line.find(" >> ") != std::string_view::npos ? " >> " : " > ");
-      std::size_t value_start = line.rfind(" = ", value_end);
-      if (value_end == std::string_view::npos || value_start == std::string_view::npos ||
-          !is_fixed_two_decimals(line.substr(value_start + 3, value_end - value_start - 3))) {
+    line_start = lf + 1;
+    if (line.starts_with("rem Frame Number ----* ")) {
+      if (next_variable != variables) violated("a frame block without a #declare line per variable", script);
+      ++blocks;
+      next_variable = 0;
+    } else if (next_variable < variables) {
+      if (!declares_two_decimals(line, next_variable)) {
         violated("a #declare line without a fixed two-decimal value", script);
       }
+      ++next_variable;
     }
-    line_start = lf + 1;
   }
+  if (next_variable != variables) violated("a frame block without a #declare line per variable", script);
   std::size_t frames = job.total_frames > 0 ? static_cast<std::size_t>(job.total_frames) : 0;
   if (blocks != frames) violated("the frame blocks do not match the frame count", script);
 }
