@@ -1,12 +1,31 @@
 #include <conio.h>
+#include <windows.h>
 
 #include "platform/standard_streams.h"
 
 namespace framewise {
+namespace {
+
+// Redirected input: a file that still holds input, or input that has ended,
+// answers at once; only an open pipe with nothing in it is waited on.
+void wait_on_redirected_input() {
+  HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+  if (::GetFileType(input) != FILE_TYPE_PIPE) return;
+  DWORD available = 0;
+  if (!::PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr) || available > 0) return;
+  char key;
+  DWORD got;
+  ::ReadFile(input, &key, 1, &got, nullptr);
+}
+
+}  // namespace
 
 void wait_for_key_press() {
-  // Redirected input never blocks: the key wait belongs to a person.
-  if (!standard_input_is_terminal()) return;
+  if (!standard_input_is_terminal()) {
+    wait_on_redirected_input();
+    return;
+  }
+  // _getch reads one key without echo; a key already waiting is left unread.
   if (!::_kbhit()) ::_getch();
 }
 

@@ -5,6 +5,10 @@
 
 namespace framewise {
 
+// Sets the real streams up for the program's bytes before the first read or
+// write: line ends and every other byte pass as they are.
+void prepare_standard_streams();
+
 // Reads what is available (at least one byte, waiting for it); 0 at the end
 // of input, which includes a read error.
 std::size_t read_standard_input(char* buffer, std::size_t size);

@@ -6,6 +6,9 @@
 
 namespace framewise {
 
+// POSIX streams carry bytes unchanged already.
+void prepare_standard_streams() {}
+
 std::size_t read_standard_input(char* buffer, std::size_t size) {
   for (;;) {
     ssize_t got = ::read(STDIN_FILENO, buffer, size);

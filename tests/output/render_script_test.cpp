@@ -93,10 +93,15 @@ TEST_F(RenderScript, FailuresEndTheProgramWithTheirTextAndStatusOne) {
   struct Case {
     std::string script, errors;
   } cases[] = {
-      {"missing/a.bat", "Can't open output file: No such file or directory\r\n"},
-      {"", "Can't open output file: No such file or directory\r\n"},
-      {"folder", "Can't open output file: Is a directory\r\n"},
-      {"/dev/full", "Can't write output file: No space left on device\r\n"},
+    {"missing/a.bat", "Can't open output file: No such file or directory\r\n"},
+    {"", "Can't open output file: No such file or directory\r\n"},
+  // The reason is the C library's own description.
+#ifdef _WIN32
+    {"folder", "Can't open output file: Permission denied\r\n"},
+#else
+    {"folder", "Can't open output file: Is a directory\r\n"},
+    {"/dev/full", "Can't write output file: No space left on device\r\n"},
+#endif
   };
   for (const Case& c : cases) {
     testing::Run run = run_program_on(job_answers(c.script, "post", 3, 1, "X\n1 0\n3 1\n"));
@@ -107,6 +112,9 @@ TEST_F(RenderScript, FailuresEndTheProgramWithTheirTextAndStatusOne) {
 }
 
 TEST_F(RenderScript, AFullDiskIsFoundOnEveryWriteOfALargeScript) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no full device to write to";
+#endif
   testing::Run run = run_program_on(job_answers("/dev/full", "post", 3000, 0, ""));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, "Can't write output file: No space left on device\r\n");

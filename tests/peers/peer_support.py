@@ -20,9 +20,17 @@ def require(*tools):
     sys.exit(SKIPPED)
 
 
+def program_command(args):
+    """The command that runs the binary: its path, or an emulator and the
+    path (Wine for the Windows build); paths made absolute."""
+    return [os.path.abspath(a) if os.path.exists(a) else a for a in args]
+
+
 def write_job(binary, folder, answers):
-    """Runs the real binary on typed answers in `folder`; returns its output."""
-    run = subprocess.run([binary], input=answers.encode(), capture_output=True, cwd=folder, timeout=60)
+    """Runs the real binary (a path, or a command list) on typed answers in
+    `folder`; returns its output."""
+    command = binary if isinstance(binary, list) else [binary]
+    run = subprocess.run(command, input=answers.encode(), capture_output=True, cwd=folder, timeout=60)
     if run.returncode != 0:
         raise AssertionError(f"framewise ended with {run.returncode}: {run.stderr!r}")
     return run.stdout

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The key wait after the completion message, with standard input that is
 not a terminal: a file never blocks (unread input or its end answers at
-once), an open pipe with nothing in it is waited on for one byte."""
+once), an open pipe with nothing in it is waited on for one byte.
+
+Usage: key_wait_test.py [EMULATOR] PROGRAM"""
 import os
 import subprocess
 import sys
@@ -13,7 +15,7 @@ DONE = b" has been created ... Press any key to continue "
 
 
 def main():
-    binary = os.path.abspath(sys.argv[1])
+    command = [os.path.abspath(a) if os.path.exists(a) else a for a in sys.argv[1:]]
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         for name, data in (("a file that ends", ANSWERS), ("a file with input left", ANSWERS + b"more\n")):
@@ -21,11 +23,11 @@ def main():
             with open(path, "wb") as f:
                 f.write(data)
             with open(path, "rb") as stdin:
-                run = subprocess.run([binary], stdin=stdin, capture_output=True, cwd=folder, timeout=10)
+                run = subprocess.run(command, stdin=stdin, capture_output=True, cwd=folder, timeout=10)
             if run.returncode != 0 or not run.stdout.endswith(DONE):
                 failures.append(f"{name}: status {run.returncode}")
 
-        process = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE, cwd=folder)
+        process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, cwd=folder)
         process.stdin.write(ANSWERS)
         process.stdin.flush()
         time.sleep(1.0)
@@ -41,7 +43,7 @@ def main():
             process.kill()
             failures.append("one byte on the pipe did not end the wait")
 
-        process = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE, cwd=folder)
+        process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, cwd=folder)
         try:
             process.communicate(ANSWERS, timeout=10)  # writes, then closes the pipe
         except subprocess.TimeoutExpired:

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -15,8 +16,11 @@ class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "framewise-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
+    // A new name for every test; create_directory fails on one that exists.
+    std::random_device seed;
+    do {
+      folder_ = std::filesystem::temp_directory_path() / ("framewise-" + std::to_string(seed()));
+    } while (!std::filesystem::create_directory(folder_));
     std::filesystem::current_path(folder_);
   }
   void TearDown() override {

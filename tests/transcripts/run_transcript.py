@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Runs the real binary on NAME.in in an empty folder and compares, byte for
+"""Usage: run_transcript.py [--update] NAME.in PROGRAM [ARG...]
+
+Runs the real binary (PROGRAM, through an emulator such as Wine when the
+command starts with one) on NAME.in in an empty folder and compares, byte for
 byte, what it writes with the expected files beside NAME.in:
 
   NAME.out     standard output
@@ -31,10 +34,11 @@ def folder_files(folder):
 def main():
     args = [a for a in sys.argv[1:] if a != "--update"]
     update = "--update" in sys.argv
-    binary, input_path = os.path.abspath(args[0]), args[1]
+    input_path = args[0]
+    command = [os.path.abspath(a) if os.path.exists(a) else a for a in args[1:]]
     base = input_path[: -len(".in")]
     with tempfile.TemporaryDirectory() as work, open(input_path, "rb") as stdin:
-        run = subprocess.run([binary], stdin=stdin, capture_output=True, cwd=work, timeout=60)
+        run = subprocess.run(command, stdin=stdin, capture_output=True, cwd=work, timeout=60)
         files = folder_files(work)
 
     actual = {".out": run.stdout, ".err": run.stderr, ".status": b"%d\n" % run.returncode}
