@@ -90,17 +90,17 @@ TEST_F(RenderScript, FrameBlocksFollowTheJob) {
 
 TEST_F(RenderScript, FailuresEndTheProgramWithTheirTextAndStatusOne) {
   std::filesystem::create_directory("folder");
+  // The reason is the C library's own description, which differs by system.
   struct Case {
     std::string script, errors;
   } cases[] = {
-    {"missing/a.bat", "Can't open output file: No such file or directory\r\n"},
-    {"", "Can't open output file: No such file or directory\r\n"},
-  // The reason is the C library's own description.
+      {"missing/a.bat", "Can't open output file: No such file or directory\r\n"},
+      {"", "Can't open output file: No such file or directory\r\n"},
 #ifdef _WIN32
-    {"folder", "Can't open output file: Permission denied\r\n"},
+      {"folder", "Can't open output file: Permission denied\r\n"},
 #else
-    {"folder", "Can't open output file: Is a directory\r\n"},
-    {"/dev/full", "Can't write output file: No space left on device\r\n"},
+      {"folder", "Can't open output file: Is a directory\r\n"},
+      {"/dev/full", "Can't write output file: No space left on device\r\n"},
 #endif
   };
   for (const Case& c : cases) {

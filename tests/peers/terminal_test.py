@@ -3,7 +3,9 @@
 start of every interview, typed answers give the same script as the same
 answers from a file, the program waits for a key after the completion
 message without echoing it, and the terminal is back in its earlier mode
-afterwards."""
+afterwards.
+
+Usage: terminal_test.py [EMULATOR] PROGRAM"""
 import os
 import shlex
 import subprocess
@@ -11,7 +13,7 @@ import sys
 import tempfile
 import time
 
-from peer_support import check, require, write_job
+from peer_support import check, program_command, require, write_job
 
 FIRST_PROMPT = " Enter the name of the POV source file: "
 
@@ -73,11 +75,11 @@ def flags(stty_output):
 
 
 def main():
-    binary = os.path.abspath(sys.argv[1])
+    command = program_command(sys.argv[1:])
     require("tmux")
     with tempfile.TemporaryDirectory() as typed, tempfile.TemporaryDirectory() as from_file:
         terminal = Terminal(typed)
-        shell = (f"stty -a > before.txt; echo LEFT ON THE SCREEN; {shlex.quote(binary)}; echo status=$? > exit.txt; "
+        shell = (f"stty -a > before.txt; echo LEFT ON THE SCREEN; {shlex.join(command)}; echo status=$? > exit.txt; "
                  "stty -a > after.txt; exec sleep 600")
         terminal.start(f"sh -c {shlex.quote(shell)}")
         try:
@@ -117,7 +119,7 @@ def main():
             terminal.stop()
 
         answers = "".join(a + "\n" for a, _ in INTERVIEW) + "n\n" + "".join(a + "\n" for a, _ in INTERVIEW) + "y\n"
-        write_job(binary, from_file, answers)
+        write_job(command, from_file, answers)
         with open(os.path.join(typed, "anim.bat"), "rb") as t, open(os.path.join(from_file, "anim.bat"), "rb") as f:
             check(t.read() == f.read(), "typed answers gave another script than answers from a file")
     print("the dialogue ran in a real terminal as intended")

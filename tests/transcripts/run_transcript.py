@@ -10,6 +10,9 @@ byte, what it writes with the expected files beside NAME.in:
   NAME.status  the exit status (0 when missing)
   NAME.files/  every file the run leaves in its folder, and no others
 
+A case whose answers must give exactly another case's result (the same
+answers with other line ends, say) names that case in NAME.same instead.
+
 With --update the expected files are written from the run instead.
 """
 import os
@@ -37,6 +40,12 @@ def main():
     input_path = args[0]
     command = [os.path.abspath(a) if os.path.exists(a) else a for a in args[1:]]
     base = input_path[: -len(".in")]
+    if os.path.exists(base + ".same"):
+        if update:
+            print(f"{base}.same: update the case it names instead")
+            return 1
+        with open(base + ".same") as f:
+            base = os.path.join(os.path.dirname(base), f.read().strip())
     with tempfile.TemporaryDirectory() as work, open(input_path, "rb") as stdin:
         run = subprocess.run(command, stdin=stdin, capture_output=True, cwd=work, timeout=60)
         files = folder_files(work)
