@@ -12,7 +12,14 @@ void wait_on_redirected_input() {
   HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
   if (::GetFileType(input) != FILE_TYPE_PIPE) return;
   DWORD available = 0;
-  if (!::PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr) || available > 0) return;
+  if (::PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr)) {
+    if (available > 0) return;
+  } else if (::GetLastError() == ERROR_BROKEN_PIPE) {
+    return;
+  }
+  // An empty open pipe, or one that cannot be looked into (Wine's pipes to
+  // the host): a one-byte read waits only while the pipe is open and empty.
+  // Nothing reads after the key wait, so a byte it takes is not missed.
   char key;
   DWORD got;
   ::ReadFile(input, &key, 1, &got, nullptr);
