@@ -5,8 +5,8 @@ variable in table order; a job of no variables leaves no include file."""
 import sys
 import tempfile
 
-from peer_support import (RENDER_JOB_FRAMES, check, find_file, frames_from_log, job_answers, prepare_render_job,
-                          require, run_in_dosbox, write_job)
+from peer_support import (check, check_render_job_frames, find_file, frames_from_log, job_answers,
+                          prepare_render_job, require, run_in_dosbox, write_job)
 
 
 def main():
@@ -16,13 +16,9 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         prepare_render_job(binary, folder, examples)
         run_in_dosbox(folder, "anim.bat")
-        frames = frames_from_log(folder)
-        check([name for name, _ in frames] == ["ANIM%03d.TGA" % n for n in range(12)],
-              f"the per-frame batch saw {[name for name, _ in frames]}")
-        for n, (name, lines) in enumerate(frames):
-            # The shell drops the blank before the redirection; a trailing
-            # blank would be harmless to the renderer, but none is written.
-            check(lines == RENDER_JOB_FRAMES[n], f"{name}: include file held {lines}")
+        # The shell drops the blank before the redirection; a trailing blank
+        # would be harmless to the renderer, but none is written.
+        check_render_job_frames(folder)
 
     with tempfile.TemporaryDirectory() as folder:
         with open(f"{folder}/post.bat", "w", newline="") as f:

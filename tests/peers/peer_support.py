@@ -125,6 +125,16 @@ def frames_from_log(folder):
     return frames
 
 
+def check_render_job_frames(folder, after_value=""):
+    """After every frame the include file held exactly that frame's lines;
+    `after_value` is what the shell keeps of the blank before `>`."""
+    frames = frames_from_log(folder)
+    check([name for name, _ in frames] == ["ANIM%03d.TGA" % n for n in range(12)],
+          f"the per-frame batch saw {[name for name, _ in frames]}")
+    for n, (name, lines) in enumerate(frames):
+        check(lines == [line + after_value for line in RENDER_JOB_FRAMES[n]], f"{name}: include file held {lines}")
+
+
 def prepare_render_job(binary, folder, examples):
     shutil.copy(os.path.join(examples, "ball.pov"), folder)
     with open(os.path.join(folder, "post.bat"), "w", newline="") as f:

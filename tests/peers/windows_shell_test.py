@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from peer_support import RENDER_JOB_FRAMES, check, frames_from_log, job_answers, program_command, require, write_job
+from peer_support import RENDER_JOB, check_render_job_frames, job_answers, program_command, require, write_job
 
 
 def main():
@@ -18,20 +18,13 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "post.bat"), "w", newline="") as f:
             f.write("@echo off\r\necho %1>> frames.log\r\ntype anim.inc >> frames.log\r\n")
-        job = job_answers("anim.bat", "anim.inc", "ball.pov", "ANIM", "post", 80, 60, 12,
-                          [("BALL", 1, -2, 6, 2, None), ("HOP", 1, 0, 5, 0, 1), ("SPIN", 1, 0, 6, 0, 45)])
-        write_job(command, folder, job)
+        write_job(command, folder, job_answers(**RENDER_JOB))
         # The renderer is not installed under Wine; the shell reports that
         # and goes on with the next line.
         subprocess.run(command[:-1] + ["cmd", "/c", "anim.bat"], cwd=folder, capture_output=True, timeout=120)
-        frames = frames_from_log(folder)
-        check([name for name, _ in frames] == ["ANIM%03d.TGA" % n for n in range(12)],
-              f"the per-frame batch saw {[name for name, _ in frames]}")
-        for n, (name, lines) in enumerate(frames):
-            # Like the Windows shell, Wine's keeps the blank before the
-            # redirection as part of the echoed text.
-            expected = [line + " " for line in RENDER_JOB_FRAMES[n]]
-            check(lines == expected, f"{name}: include file held {lines}")
+        # Like the Windows shell, Wine's keeps the blank before the
+        # redirection as part of the echoed text.
+        check_render_job_frames(folder, after_value=" ")
     print("Wine's command interpreter ran the script as intended")
 
 
