@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "output/number_format.h"
+#include "common/number_format.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "common/program_end.h"
 #include "dialogue/number_grammar.h"
-#include "flow/program_end.h"
 #include "platform/console.h"
 
 namespace framewise {

@@ -2,14 +2,14 @@
 
 #include <string_view>
 
+#include "common/console_text.h"
 #include "dialogue/answer_reading.h"
-#include "platform/console.h"
 
 namespace framewise {
 namespace {
 
 void ask(std::string_view prompt) {
-  console_write(prompt);
+  write_text(prompt);
   read_answer_line();
 }
 

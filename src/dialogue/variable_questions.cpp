@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/console_text.h"
+#include "common/text_format.h"
 #include "dialogue/answer_reading.h"
 #include "job/stored_float.h"
-#include "output/text_format.h"
-#include "platform/console.h"
 
 namespace framewise {
 namespace {
 
 float read_value(std::string_view prompt) {
-  console_write(prompt);
+  write_text(prompt);
   value_answer = 0;
   read_number(value_answer);
   return value_answer;
@@ -35,20 +35,20 @@ void set_step(AnimVar& v) {
 
 void ask_variable(AnimVar& v, int index) {
   v.mode = Linear;
-  console_write(format_text("\n Enter the name of the %d%s variable [4 char max]: ",
-                            {index + 1, ordinal_suffixes[std::min(index, 3)]}));
+  write_text(format_text("\n Enter the name of the %d%s variable [4 char max]: ",
+                         {index + 1, ordinal_suffixes[std::min(index, 3)]}));
   read_answer_line();
   scan_answer(v.name);
 
   // The clamps change frame_answer itself, which a failed read then keeps.
-  console_write(format_text("\n Enter the starting frame [%d] : ", {job.first_frame}));
+  write_text(format_text("\n Enter the starting frame [%d] : ", {job.first_frame}));
   read_number(frame_answer);
   if (frame_answer == 0) frame_answer = job.first_frame;
   if (frame_answer >= job.last_frame) frame_answer = job.first_frame;
   v.start_frame = frame_answer;
   v.start_value = read_value("\n Enter the starting value : ");
 
-  console_write(format_text("\n Enter the ending frame (not > %d) : ", {job.last_frame}));
+  write_text(format_text("\n Enter the ending frame (not > %d) : ", {job.last_frame}));
   read_number(frame_answer);
   if (frame_answer == 0) frame_answer = job.last_frame;
   if (frame_answer > job.last_frame) frame_answer = job.last_frame;

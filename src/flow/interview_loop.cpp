@@ -1,13 +1,13 @@
 #include "flow/interview_loop.h"
 
+#include "common/console_text.h"
+#include "common/program_end.h"
 #include "dialogue/answer_reading.h"
 #include "dialogue/job_settings_questions.h"
 #include "dialogue/variable_questions.h"
-#include "flow/program_end.h"
 #include "job/job_record.h"
 #include "output/job_summary.h"
 #include "output/render_script.h"
-#include "platform/console.h"
 #include "platform/standard_streams.h"
 
 namespace framewise {
@@ -21,7 +21,7 @@ void run_interview() {
     ask_variables();
     clear_screen();
     show_summary();
-    console_write(
+    write_text(
         "\n\n                Is this Ok  ????\n\n"
         "                Press:   [y]es  to create batch file and exit\n"
         "                         [n]o   to reenter the above parameters\n"
@@ -46,12 +46,16 @@ void run_interview() {
 }
 
 int run_program() {
+  int status = 0;
   try {
     run_interview();
   } catch (const ProgramEnd& end) {
-    return end.status;
+    status = end.status;
   }
-  return 0;
+  // Every way out passes here: a written script, leaving at the
+  // confirmation, the end of the input, a script that cannot be written.
+  restore_terminal();
+  return status;
 }
 
 }  // namespace framewise

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "common/console_text.h"
+#include "common/text_format.h"
 #include "job/job_record.h"
-#include "output/text_format.h"
-#include "platform/console.h"
 
 namespace framewise {
 namespace {
@@ -64,7 +64,7 @@ void append_summary(std::string& out, const SummaryTexts& form) {
 void show_summary() {
   std::string out;
   append_summary(out, screen_form);
-  console_write(out);
+  write_text(out);
 }
 
 void append_summary_comment(std::string& out) { append_summary(out, comment_form); }

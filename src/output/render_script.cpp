@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "flow/program_end.h"
+#include "common/console_text.h"
+#include "common/line_ends.h"
+#include "common/number_format.h"
+#include "common/program_end.h"
+#include "common/text_format.h"
 #include "job/job_record.h"
 #include "output/job_summary.h"
-#include "output/line_ends.h"
-#include "output/number_format.h"
-#include "output/text_format.h"
 #include "platform/console.h"
 #include "platform/file_creation.h"
 #include "schedule/frame_value.h"
@@ -20,7 +21,7 @@ namespace framewise {
 namespace {
 
 [[noreturn]] void fail(std::string_view what, int error) {
-  console_write_error(std::string(what) + ": " + std::strerror(error) + "\n");
+  write_error_text(std::string(what) + ": " + std::strerror(error) + "\n");
   end_program(1);
 }
 
@@ -190,7 +191,7 @@ void write_render_script() {
   for (int n = 0; n < job.total_frames; ++n) write_frame_block(script, pieces, n);
   script.close();
 
-  console_write(format_text("\n File %s has been created ... Press any key to continue ", {job.script_file}));
+  write_text(format_text("\n File %s has been created ... Press any key to continue ", {job.script_file}));
   console_wait_for_key();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "output/line_ends.h"
 #include "platform/standard_streams.h"
 
 namespace framewise {
@@ -15,7 +14,6 @@ struct Console {
   bool input_ended = false;
   std::string output;
   std::string errors;
-  std::string scratch;
 };
 
 Console console;
@@ -48,12 +46,6 @@ void write_stream(std::FILE* stream, std::string& capture, std::string_view byte
   std::fflush(stream);
 }
 
-void write_converted(std::FILE* stream, std::string& capture, std::string_view text) {
-  console.scratch.clear();
-  append_with_crlf(console.scratch, text);
-  write_stream(stream, capture, console.scratch);
-}
-
 }  // namespace
 
 int console_peek(std::size_t offset) {
@@ -70,11 +62,9 @@ void console_consume(std::size_t count) {
 
 bool console_has_unread_input() { return console.position < console.input.size(); }
 
-void console_write(std::string_view text) { write_converted(stdout, console.output, text); }
+void console_write(std::string_view bytes) { write_stream(stdout, console.output, bytes); }
 
-void console_write_error(std::string_view text) { write_converted(stderr, console.errors, text); }
-
-void console_write_control(std::string_view bytes) { write_stream(stdout, console.output, bytes); }
+void console_write_error(std::string_view bytes) { write_stream(stderr, console.errors, bytes); }
 
 bool console_output_is_terminal() { return !console.in_memory && standard_output_is_terminal(); }
 

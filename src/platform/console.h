@@ -18,11 +18,9 @@ void console_consume(std::size_t count = 1);
 // Whether input has been received that nobody has consumed yet; never waits.
 bool console_has_unread_input();
 
-// Writes `text` with CR LF line ends; it reaches the screen at once.
-void console_write(std::string_view text);
-void console_write_error(std::string_view text);
-// Terminal control bytes, written as they are.
-void console_write_control(std::string_view bytes);
+// Writes the bytes as they are; they reach the screen at once.
+void console_write(std::string_view bytes);
+void console_write_error(std::string_view bytes);
 
 bool console_output_is_terminal();
 // Returns at once when a key press is already waiting (unread input) or when

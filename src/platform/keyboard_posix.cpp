@@ -1,27 +1,14 @@
 #include <poll.h>
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/standard_streams.h"
+#include "platform/terminal_posix.h"
 
 namespace framewise {
 namespace {
-
-termios saved_mode;
-struct sigaction saved_actions[4];
-constexpr int restored_signals[4] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-void restore_terminal() { ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_mode); }
-
-// A signal during the wait must not leave the user's terminal without echo.
-void restore_and_reraise(int signal_number) {
-  restore_terminal();
-  ::signal(signal_number, SIG_DFL);
-  ::raise(signal_number);
-}
 
 bool key_waiting() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -40,20 +27,18 @@ void read_one_byte() {
 }
 
 void wait_on_terminal() {
-  if (::tcgetattr(STDIN_FILENO, &saved_mode) != 0) return;
-  struct sigaction action {};
-  action.sa_handler = restore_and_reraise;
-  sigemptyset(&action.sa_mask);
-  for (int i = 0; i < 4; ++i) ::sigaction(restored_signals[i], &action, &saved_actions[i]);
-
-  termios raw = saved_mode;
+  termios found;
+  if (::tcgetattr(STDIN_FILENO, &found) != 0) return;
+  // A signal during the wait must not leave the user's terminal without echo.
+  note_mode_changed(found);
+  termios raw = found;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0 && !key_waiting()) read_one_byte();
 
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
-  for (int i = 0; i < 4; ++i) ::sigaction(restored_signals[i], &saved_actions[i], nullptr);
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &found);
+  note_mode_restored();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/standard_streams.h"
+#include "platform/terminal_windows.h"
 
 namespace framewise {
 
@@ -10,6 +11,7 @@ void clear_screen() {
   HANDLE screen = ::GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!::GetConsoleScreenBufferInfo(screen, &info)) return;
+  note_colours_changed();
   const WORD light_grey_on_black = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
   DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
   DWORD written;

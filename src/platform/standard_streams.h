@@ -22,4 +22,9 @@ void wait_for_key_press();
 // Blanks the screen (light grey on black) and puts the cursor top left.
 void clear_screen();
 
+// Puts the terminal's colours and modes back as the program found them;
+// called when the program ends. A signal that ends the program does the same
+// by itself.
+void restore_terminal();
+
 }  // namespace framewise

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "flow/program_end.h"
+#include "common/program_end.h"
 #include "platform/console.h"
 #include "support/in_process.h"
 

@@ -1,8 +1,8 @@
 #include "support/in_process.h"
 
+#include "common/line_ends.h"
 #include "flow/interview_loop.h"
 #include "job/job_record.h"
-#include "output/line_ends.h"
 #include "platform/console.h"
 
 namespace framewise::testing {

@@ -1,4 +1,4 @@
-#include "output/number_format.h"
+#include "common/number_format.h"
 
 #include <gtest/gtest.h>
 

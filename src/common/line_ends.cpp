@@ -1,4 +1,4 @@
-#include "output/line_ends.h"
+#include "common/line_ends.h"
 
 namespace framewise {
 

@@ -1,8 +1,8 @@
-#include "output/text_format.h"
+#include "common/text_format.h"
 
 #include <stdexcept>
 
-#include "output/number_format.h"
+#include "common/number_format.h"
 
 namespace framewise {
 namespace {

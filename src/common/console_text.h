@@ -1,0 +1,12 @@
+// The program's texts on the screen and on standard error. Texts are
+// composed with "\n"; they leave with CR LF line ends.
+#pragma once
+
+#include <string_view>
+
+namespace framewise {
+
+void write_text(std::string_view text);
+void write_error_text(std::string_view text);
+
+}  // namespace framewise
