@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -87,68 +88,74 @@ std::string with_crlf(std::string_view text) {
   return out;
 }
 
-// Most pieces are short: they are copied as one fixed-size run, which the
-// buffer's slack and the piece's padding allow, instead of a call per piece.
-// Every piece is padded (below) before it is put.
-constexpr std::size_t short_piece = 64;
+// A fixed piece of text in a frame block, its line ends already CR LF, in a
+// buffer of the writer's own. Every piece fits: the longest, the call line's
+// head, holds at most 5 + 79 + 1 + 5 characters.
+struct Piece {
+  static constexpr std::size_t room = 128;
+  // Short pieces, nearly all of them, are copied as one run of this many
+  // bytes: the buffer holds them, and the script buffer's slack takes the
+  // bytes beyond the piece, which the next piece overwrites.
+  static constexpr std::size_t short_run = 64;
 
-char* put(char* out, const std::string& piece) {
-  std::memcpy(out, piece.data(), piece.size() <= short_piece ? short_piece : piece.size());
-  return out + piece.size();
-}
+  char bytes[room] = {};
+  std::size_t size = 0;
 
-// Gives a piece readable room for a short copy.
-void pad(std::string& piece) {
-  if (piece.capacity() < short_piece) piece.reserve(short_piece);
-}
+  explicit Piece(std::string_view text = {}) {
+    std::string converted = with_crlf(text);
+    if (converted.size() > room) throw std::length_error("frame block piece too long");
+    std::memcpy(bytes, converted.data(), converted.size());
+    size = converted.size();
+  }
 
-// A frame block is fixed text between the numbers that change from frame to
-// frame. The fixed pieces are worked out once, with their line ends
-// converted once, and each runs from one number to the next:
-//
-//   "\nrem Frame Number ----* " N "\n" "echo #declare %s = " VALUE " > %s\n"
-//   "echo #declare %s = " VALUE " >> %s\n" ... "povray.exe ... +o%s" IMAGE
-//   "%s \n" "call %s %s" IMAGE "%s\n"
-struct BlockPieces {
-  std::string before_frame_number;
-  std::string after_frame_number;
-  std::vector<std::string> after_value;  // one per variable
-  std::string after_render_image;
-  std::string after_call_image;  // empty without a per-frame batch
-  std::size_t largest_block = 0;
+  char* put(char* out) const {
+    if (size <= short_run) {
+      std::memcpy(out, bytes, short_run);  // a fixed size: a few moves, no call
+    } else {
+      std::memcpy(out, bytes, size);
+    }
+    return out + size;
+  }
 };
 
-BlockPieces block_pieces() {
-  const bool calls = !job.frame_batch.value.empty();
-  const std::string render_head =
-      format_text("povray.exe %s %s %s %s -p +b30 +w%d +h%d +i%s +o%s",
-                  {job.quality_switch, job.status_switch, job.antialias_switch, job.abort_switch, job.width, job.height,
-                   job.scene_file, job.frame_root});
-  auto echo_head = [](int i) { return format_text("echo #declare %s = ", {var_table[i].name}); };
+// A frame block, for the image numbered n from 0:
+//
+//   rem Frame Number ----* N                          N = n + 1
+//   echo #declare NAME = VALUE > INCLUDE              the first variable
+//   echo #declare NAME = VALUE >> INCLUDE             every later one
+//   povray.exe SWITCHES -p +b30 +wW +hH +iSCENE +oROOTnnn.TGA
+//   call BATCH ROOTnnn.TGA                            with a per-frame batch
+//
+// The numbers change from frame to frame; everything else is worked out once.
+struct FrameBlock {
+  Piece frame_comment{"\nrem Frame Number ----* "};
+  Piece line_end{"\n"};
+  std::vector<Piece> echo_head;  // "echo #declare NAME = ", one per variable
+  std::vector<Piece> echo_tail;  // " > INCLUDE" or " >> INCLUDE", line end
+  Piece render_head;             // "povray.exe ... +oROOT"
+  Piece render_tail{".TGA \n"};  // the render line ends with a blank
+  bool calls = false;
+  Piece call_head;  // "call BATCH ROOT"
+  Piece call_tail{".TGA\n"};
+  std::size_t largest = 0;  // room a whole block can take
+};
 
-  BlockPieces pieces;
-  pieces.before_frame_number = with_crlf("\nrem Frame Number ----* ");
-  pieces.after_frame_number = with_crlf("\n" + (job.var_count > 0 ? echo_head(0) : render_head));
+FrameBlock frame_block() {
+  FrameBlock block;
   for (int i = 0; i < job.var_count; ++i) {
-    std::string tail = format_text(i == 0 ? " > %s\n" : " >> %s\n", {job.include_file});
-    pieces.after_value.push_back(with_crlf(tail + (i + 1 < job.var_count ? echo_head(i + 1) : render_head)));
+    block.echo_head.emplace_back(format_text("echo #declare %s = ", {var_table[i].name}));
+    block.echo_tail.emplace_back(format_text(i == 0 ? " > %s\n" : " >> %s\n", {job.include_file}));
   }
-  // The render line ends with a blank before its line end.
-  pieces.after_render_image = with_crlf(format_text("%s \n", {frame_ext}) +
-                                        (calls ? format_text("call %s %s", {job.frame_batch, job.frame_root}) : ""));
-  if (calls) pieces.after_call_image = with_crlf(format_text("%s\n", {frame_ext}));
+  block.render_head = Piece(format_text("povray.exe %s %s %s %s -p +b30 +w%d +h%d +i%s +o%s",
+                                        {job.quality_switch, job.status_switch, job.antialias_switch, job.abort_switch,
+                                         job.width, job.height, job.scene_file, job.frame_root}));
+  block.calls = !job.frame_batch.value.empty();
+  if (block.calls) block.call_head = Piece(format_text("call %s %s", {job.frame_batch, job.frame_root}));
 
   constexpr std::size_t number_room = 20;
-  pieces.largest_block = pieces.before_frame_number.size() + pieces.after_frame_number.size() +
-                         pieces.after_render_image.size() + pieces.after_call_image.size() + 3 * number_room +
-                         short_piece;
-  for (const std::string& piece : pieces.after_value) pieces.largest_block += max_fixed_length + piece.size();
-  for (std::string* piece : {&pieces.before_frame_number, &pieces.after_frame_number, &pieces.after_render_image,
-                             &pieces.after_call_image}) {
-    pad(*piece);
-  }
-  for (std::string& piece : pieces.after_value) pad(piece);
-  return pieces;
+  std::size_t pieces = 6 + 2 * block.echo_head.size();
+  block.largest = pieces * Piece::room + (3 + block.echo_head.size()) * max_fixed_length + number_room;
+  return block;
 }
 
 // The image number: at least three digits, zeros in front.
@@ -158,20 +165,24 @@ char* put_image_number(char* out, int n) {
   return format_unsigned(out, static_cast<unsigned>(n));
 }
 
-void write_frame_block(ScriptFile& script, const BlockPieces& pieces, int n) {
-  char* out = script.reserve(pieces.largest_block);
-  out = put(out, pieces.before_frame_number);
+void write_frame_block(ScriptFile& script, const FrameBlock& block, int n) {
+  char* out = script.reserve(block.largest);
+  out = block.frame_comment.put(out);
   out = format_unsigned(out, static_cast<unsigned>(n + 1));
-  out = put(out, pieces.after_frame_number);
+  out = block.line_end.put(out);
   for (int i = 0; i < job.var_count; ++i) {
+    out = block.echo_head[i].put(out);
     frame_value(var_table[i], n + 1);
-    out = put(format_fixed(out, current_value, 2), pieces.after_value[i]);
+    out = format_fixed(out, current_value, 2);
+    out = block.echo_tail[i].put(out);
   }
+  out = block.render_head.put(out);
   out = put_image_number(out, n);
-  out = put(out, pieces.after_render_image);
-  if (!pieces.after_call_image.empty()) {
+  out = block.render_tail.put(out);
+  if (block.calls) {
+    out = block.call_head.put(out);
     out = put_image_number(out, n);
-    out = put(out, pieces.after_call_image);
+    out = block.call_tail.put(out);
   }
   script.commit(out);
 }
@@ -187,8 +198,8 @@ void write_render_script() {
   script.write(with_crlf(summary));
 
   current_value = 0;
-  const BlockPieces pieces = block_pieces();
-  for (int n = 0; n < job.total_frames; ++n) write_frame_block(script, pieces, n);
+  const FrameBlock block = frame_block();
+  for (int n = 0; n < job.total_frames; ++n) write_frame_block(script, block, n);
   script.close();
 
   write_text(format_text("\n File %s has been created ... Press any key to continue ", {job.script_file}));

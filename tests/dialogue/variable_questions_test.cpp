@@ -53,6 +53,9 @@ TEST(VariableQuestions, ModeMidFramesAndStep) {
       // mid frame is its start frame.
       {"4\n1\n4\n2\n", Linear, 0, 0, 0.0f},
       {"4\n1\n5\n1\n9\n", TwinPeak, 4, 5, 0.0f},
+      // A failed value read gives 0, not the value read before it: the end
+      // value is 0, so the variable is no ping-pong one.
+      {"1\n7\n5\nx\n", Linear, 0, 0, -1.75f},
   };
   for (const Case& c : cases) {
     job_of(20, 1);

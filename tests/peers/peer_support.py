@@ -4,6 +4,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 SKIPPED = 77  # CTest reports this status as skipped, never as passed
 
@@ -146,3 +147,47 @@ def check(condition, message):
     if not condition:
         print("FAILED:", message)
         sys.exit(1)
+
+
+class Terminal:
+    """A tmux pane running one command, 120 by 70, driven by typed keys."""
+
+    def __init__(self, folder, name="t"):
+        self.server = ["tmux", "-L", f"framewise-test-{os.getpid()}-{name}", "-f", "/dev/null"]
+        self.folder = folder
+
+    def tmux(self, *args):
+        return subprocess.run(self.server + list(args), capture_output=True, text=True, timeout=30).stdout
+
+    def start(self, command):
+        self.tmux("new-session", "-d", "-s", "t", "-x", "120", "-y", "70", "-c", self.folder, command)
+
+    def stop(self):
+        self.tmux("kill-server")
+
+    def screen(self):
+        return self.tmux("capture-pane", "-p", "-t", "t").split("\n")
+
+    def cursor_line(self):
+        return int(self.tmux("display-message", "-p", "-t", "t", "#{cursor_y}").strip() or 0)
+
+    def type(self, text):
+        if text:
+            self.tmux("send-keys", "-t", "t", "-l", text)
+        self.tmux("send-keys", "-t", "t", "Enter")
+
+    def wait_for(self, fragment, what):
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            lines, y = self.screen(), self.cursor_line()
+            at_cursor = lines[y] if y < len(lines) else ""
+            above = lines[y - 1] if 0 < y <= len(lines) else ""
+            if fragment in at_cursor or (not at_cursor.strip() and fragment in above):
+                return lines, y
+            time.sleep(0.05)
+        check(False, f"{what}: never saw {fragment!r} at the cursor; screen:\n" + "\n".join(self.screen()))
+
+    def answer(self, interview):
+        for text, next_prompt in interview:
+            self.type(text)
+            self.wait_for(next_prompt, f"after {text!r}")

@@ -13,7 +13,7 @@ import sys
 import tempfile
 import time
 
-from peer_support import check, program_command, require, write_job
+from peer_support import Terminal, check, program_command, require, write_job
 
 FIRST_PROMPT = " Enter the name of the POV source file: "
 
@@ -26,48 +26,6 @@ INTERVIEW = [
     ("5 10", "2nd variable"), ("Y", "starting frame"), ("1 2", "ending frame"), ("5 2", "Ping-Pong Mid Value"),
     ("7", "[e]xit to ah"),  # the answer to it is typed on the indented line below
 ]
-
-
-class Terminal:
-    def __init__(self, folder):
-        self.server = ["tmux", "-L", f"framewise-test-{os.getpid()}", "-f", "/dev/null"]
-        self.folder = folder
-
-    def tmux(self, *args):
-        return subprocess.run(self.server + list(args), capture_output=True, text=True, timeout=30).stdout
-
-    def start(self, command):
-        self.tmux("new-session", "-d", "-s", "t", "-x", "120", "-y", "70", "-c", self.folder, command)
-
-    def stop(self):
-        self.tmux("kill-server")
-
-    def screen(self):
-        return self.tmux("capture-pane", "-p", "-t", "t").split("\n")
-
-    def cursor_line(self):
-        return int(self.tmux("display-message", "-p", "-t", "t", "#{cursor_y}").strip() or 0)
-
-    def type(self, text):
-        if text:
-            self.tmux("send-keys", "-t", "t", "-l", text)
-        self.tmux("send-keys", "-t", "t", "Enter")
-
-    def wait_for(self, fragment, what):
-        deadline = time.time() + 20
-        while time.time() < deadline:
-            lines, y = self.screen(), self.cursor_line()
-            at_cursor = lines[y] if y < len(lines) else ""
-            above = lines[y - 1] if 0 < y <= len(lines) else ""
-            if fragment in at_cursor or (not at_cursor.strip() and fragment in above):
-                return lines, y
-            time.sleep(0.05)
-        check(False, f"{what}: never saw {fragment!r} at the cursor; screen:\n" + "\n".join(self.screen()))
-
-    def answer(self, interview):
-        for text, next_prompt in interview:
-            self.type(text)
-            self.wait_for(next_prompt, f"after {text!r}")
 
 
 def flags(stty_output):

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""The folders of src/ form layers, read from their #include lines: flow on
+top; dialogue and output beside each other; below them common (the texts'
+placeholders, number formatting, line ends, the program's end) and
+schedule; then job; platform at the bottom. A folder may include only
+itself and the folders listed for it, so the folders have no cycle.
+
+Usage: include_layers_test.py SOURCE_FOLDER"""
+import os
+import re
+import sys
+
+MAY_INCLUDE = {
+    "flow": {"dialogue", "output", "common", "schedule", "job", "platform"},
+    "dialogue": {"common", "schedule", "job", "platform"},
+    "output": {"common", "schedule", "job", "platform"},
+    "common": {"job", "platform"},
+    "schedule": {"job", "platform"},
+    "job": {"platform"},
+    "platform": set(),
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def main():
+    src = sys.argv[1]
+    faults = []
+    for folder in sorted(os.listdir(src)):
+        if folder not in MAY_INCLUDE:
+            faults.append(f"src/{folder} has no place among the layers")
+            continue
+        for name in sorted(os.listdir(os.path.join(src, folder))):
+            with open(os.path.join(src, folder, name), encoding="utf-8") as f:
+                text = f.read()
+            for included in INCLUDE.findall(text):
+                other = included.split("/")[0] if "/" in included else None
+                if other is None:
+                    faults.append(f"src/{folder}/{name} includes {included} without its folder")
+                elif other != folder and other not in MAY_INCLUDE[folder]:
+                    faults.append(f"src/{folder}/{name} includes {included}: {folder} may not use {other}")
+    if faults:
+        print("\n".join(faults))
+        sys.exit(1)
+    print("every #include points down the layers")
+
+
+if __name__ == "__main__":
+    main()
