@@ -6,6 +6,7 @@
 #include "dialogue/job_settings_questions.h"
 #include "dialogue/variable_questions.h"
 #include "job/job_record.h"
+#include "output/image_name_warning.h"
 #include "output/job_summary.h"
 #include "output/render_script.h"
 #include "platform/standard_streams.h"
@@ -21,6 +22,7 @@ void run_interview() {
     ask_variables();
     clear_screen();
     show_summary();
+    show_image_name_warning();
     write_text(
         "\n\n                Is this Ok  ????\n\n"
         "                Press:   [y]es  to create batch file and exit\n"

@@ -191,3 +191,13 @@ class Terminal:
         for text, next_prompt in interview:
             self.type(text)
             self.wait_for(next_prompt, f"after {text!r}")
+
+
+def script_parts(path):
+    """A script cut at its frame comments: (the comment head, [frame blocks]).
+    Every block stands alone, so a head and any blocks make a script."""
+    with open(path, "rb") as f:
+        text = f.read()
+    marker = b"\r\nrem Frame Number ----* "
+    pieces = text.split(marker)
+    return pieces[0], [marker + piece for piece in pieces[1:]]

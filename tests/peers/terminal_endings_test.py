@@ -6,7 +6,9 @@ SIGINT, SIGTERM, SIGHUP or SIGQUIT in the interview, while the script is
 written or during the key wait. Each time the last colour sequence that
 reaches the terminal before the shell speaks again resets the colours,
 `stty -a` reads as before, and the status is the program's own (128 plus
-the signal's number after a signal, as the shell sees it).
+the signal's number after a signal, as the shell sees it). Wine's console
+in a terminal writes no colours of its own, so there only the mode and the
+status are checked.
 
 Usage: terminal_endings_test.py [EMULATOR] PROGRAM"""
 import concurrent.futures
@@ -41,7 +43,7 @@ def type_all(terminal, answers):
         terminal.type(answer)
 
 
-def run_case(command, folder, case):
+def run_case(command, windows, folder, case):
     """Runs one ending in its own terminal; returns the faults found."""
     name, answers, action, status = case
     terminal = Terminal(folder, name)
@@ -100,9 +102,9 @@ def run_case(command, folder, case):
             output = f.read()
         head = output[:output.find(SHELL_SPEAKS.encode())]
         colours = re.findall(rb"\x1b\[([0-9;]*)m", head)
-        if not colours:
+        if not colours and not windows:
             faults.append(f"{name}: no colours were set at all")
-        elif colours[-1] not in (b"0", b""):
+        elif colours and colours[-1] not in (b"0", b""):
             faults.append(f"{name}: the last colour sequence before the shell is ESC[{colours[-1].decode()}m")
     finally:
         terminal.stop()
@@ -119,11 +121,9 @@ def cases(windows):
         ("cannot create", settings("nodir/a.bat") + VARIABLE + ["y"], None, 1),
     ]
     if windows:
-        # Wine runs the program's console in the terminal; the Windows
-        # console has no signals but Ctrl-C and Ctrl-Break, which Wine makes
-        # of SIGINT.
-        # Its status is Wine's affair.
-        return endings + [("SIGINT in the interview", ["s.pov"], ("interview", signal.SIGINT), None)]
+        # Wine's console in a terminal ends no input on Ctrl-D and passes no
+        # Ctrl-C to the program, so those endings cannot be tried there.
+        return [e for e in endings if e[2] != "eof"]
     endings.append(("cannot write", settings("/dev/full") + VARIABLE + ["y"], None, 1))
     for label, number in signals:
         code = 128 + number
@@ -147,7 +147,7 @@ def main():
             os.mkdir(folder)
             todo.append((folder, case))
         with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-            for result in pool.map(lambda job: run_case(command, *job), todo):
+            for result in pool.map(lambda job: run_case(command, windows, *job), todo):
                 faults += result
     for fault in faults:
         print("FAILED:", fault)

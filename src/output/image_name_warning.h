@@ -1,0 +1,14 @@
+// DOS keeps at most 8 characters before the dot of a file name and silently
+// cuts longer ones, so once the root and the growing image number pass 8
+// characters, later frames overwrite the images of earlier ones. The user is
+// told before confirming; the script's names stay as they are, because the
+// per-frame batches rely on them.
+#pragma once
+
+namespace framewise {
+
+// Writes the warning to the screen, only for a job whose image names do not
+// all fit.
+void show_image_name_warning();
+
+}  // namespace framewise
