@@ -8,6 +8,7 @@ the warning before the confirmation says: DOS cuts both image names to one.
 
 Usage: dos_script_parts_test.py PROGRAM EXAMPLES_FOLDER"""
 import os
+import subprocess
 import sys
 import tempfile
 
@@ -15,9 +16,15 @@ from peer_support import (RENDER_JOB, check, find_file, frames_from_log, job_ans
                           run_in_dosbox, script_parts, write_job)
 
 
+RESUME_FROM_7 = "/^rem Frame Number/ { n = $NF + 0 } n == 0 || n >= 7"
+
+
 def run_parts(folder, name, head, blocks):
-    with open(os.path.join(folder, name), "wb") as f:
-        f.write(head + b"".join(blocks))
+    """Runs the head and the blocks as one script; an empty head runs the
+    script already in the folder under that name."""
+    if head:
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(head + b"".join(blocks))
     log = find_file(folder, "frames.log")
     if log:
         os.remove(log)
@@ -35,11 +42,15 @@ def main():
         check(len(blocks) == 12, f"{len(blocks)} frame blocks")
         full = dict(run_parts(folder, "full.bat", head, blocks))
         check(len(full) == 12, f"the full run rendered {sorted(full)}")
-        for name, chosen in (("resume.bat", blocks[6:]), ("reverse.bat", blocks[::-1])):
-            frames = run_parts(folder, name, head, chosen)
-            expected = [image for image in sorted(full)][12 - len(chosen):]
+        # Resumed at frame 7 with the command the manual page and the README
+        # give; then every block, last first.
+        with open(os.path.join(folder, "resume.bat"), "wb") as f:
+            subprocess.run(["awk", RESUME_FROM_7, RENDER_JOB["script"]], cwd=folder, stdout=f, check=True)
+        for name, expected in (("resume.bat", sorted(full)[6:]), ("reverse.bat", sorted(full)[::-1])):
             if name == "reverse.bat":
-                expected = expected[::-1]
+                frames = run_parts(folder, name, head, blocks[::-1])
+            else:
+                frames = run_parts(folder, name, b"", [])
             check([image for image, _ in frames] == expected, f"{name} rendered {[image for image, _ in frames]}")
             for image, lines in frames:
                 check(lines == full[image], f"{name}, {image}: include file held {lines}, not {full[image]}")

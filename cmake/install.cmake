@@ -1,0 +1,38 @@
+# What a user installs: the program, its manual page, and beside the README
+# and the license the example scene with its answers. Tests, the fuzzer and
+# the benchmarks stay in the build.
+if(WIN32)
+  # The zip holds everything in one folder; its text files get CR LF line
+  # ends, so that Notepad shows them.
+  function(install_with_crlf source destination name)
+    file(READ ${source} text)
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${CMAKE_BINARY_DIR}/crlf/${name} "${text}")
+    install(FILES ${CMAKE_BINARY_DIR}/crlf/${name} DESTINATION ${destination})
+  endfunction()
+  install(TARGETS framewise RUNTIME DESTINATION .)
+  install_with_crlf(${PROJECT_SOURCE_DIR}/README.md . README.txt)
+  install_with_crlf(${PROJECT_SOURCE_DIR}/LICENSE . LICENSE.txt)
+  install_with_crlf(${PROJECT_SOURCE_DIR}/examples/ball.pov examples ball.pov)
+  install_with_crlf(${PROJECT_SOURCE_DIR}/examples/ball-answers.txt examples ball-answers.txt)
+  return()
+endif()
+
+include(GNUInstallDirs)
+find_program(GZIP gzip REQUIRED)
+
+# The manual page and the changelog carry the project's version; both are
+# installed compressed, without a time stamp in the compressed file.
+configure_file(docs/framewise.1.in ${CMAKE_BINARY_DIR}/framewise.1 @ONLY)
+configure_file(docs/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+foreach(name framewise.1 changelog)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}.gz
+    COMMAND ${GZIP} -9nc ${CMAKE_BINARY_DIR}/${name} > ${CMAKE_BINARY_DIR}/${name}.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/${name} VERBATIM)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/framewise.1.gz ${CMAKE_BINARY_DIR}/changelog.gz)
+
+install(TARGETS framewise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_BINARY_DIR}/framewise.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES README.md LICENSE docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES examples/ball.pov examples/ball-answers.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
