@@ -152,9 +152,10 @@ FrameBlock frame_block() {
   block.calls = !job.frame_batch.value.empty();
   if (block.calls) block.call_head = Piece(format_text("call %s %s", {job.frame_batch, job.frame_root}));
 
-  constexpr std::size_t number_room = 20;
+  // Room for every piece at its largest and every number at the longest a
+  // number can be: the frame number, the image number twice, the values.
   std::size_t pieces = 6 + 2 * block.echo_head.size();
-  block.largest = pieces * Piece::room + (3 + block.echo_head.size()) * max_fixed_length + number_room;
+  block.largest = pieces * Piece::room + (3 + block.echo_head.size()) * max_fixed_length;
   return block;
 }
 
