@@ -3,12 +3,18 @@
 program ends: a written script after the key, leaving at the confirmation,
 the end of the input, a script that cannot be created or written, and
 SIGINT, SIGTERM, SIGHUP or SIGQUIT in the interview, while the script is
-written or during the key wait. Each time the last colour sequence that
-reaches the terminal before the shell speaks again resets the colours,
-`stty -a` reads as before, and the status is the program's own (128 plus
-the signal's number after a signal, as the shell sees it). Wine's console
-in a terminal writes no colours of its own, so there only the mode and the
-status are checked.
+written or during the key wait. Each time `stty -a` reads as before and the
+colours are back: the last colour sequence that reaches the terminal before
+the shell speaks again resets them, and the status is the program's own
+(128 plus the signal's number after a signal, as the shell sees it).
+
+The Windows build runs under Wine's command interpreter, which first sets
+the console to yellow on blue (`color 1E`). Wine's console writes the
+shell's text after the program in the colours the program leaves, so they
+must be those it found: yellow on blue, not the grey on black of the screen
+clear. There the endings are a written script, leaving, a script that
+cannot be created, and Ctrl-C (SIGINT, which Wine makes a Ctrl-C event) in
+the interview and during the key wait.
 
 Usage: terminal_endings_test.py [EMULATOR] PROGRAM"""
 import concurrent.futures
@@ -16,7 +22,6 @@ import os
 import re
 import shlex
 import signal
-import subprocess
 import sys
 import tempfile
 import time
@@ -25,8 +30,10 @@ from peer_support import Terminal, check, program_command, require
 
 SHELL_SPEAKS = "THE SHELL SPEAKS AGAIN"
 FIRST_PROMPT = "Enter the name of the POV source file:"
-CONFIRMATION = "[e]xit to ah"
 DONE = "Press any key to continue"
+COLOURS = re.compile(rb"\x1b\[([0-9;]*)m")
+# What Wine's console writes for the Windows colour 1E, yellow on blue.
+WINE_YELLOW_ON_BLUE = [b"93", b"44"]
 
 
 def settings(script, frames=3):
@@ -38,26 +45,70 @@ VARIABLE = ["X", "1 0", "3 10"]
 WRITTEN = settings("a.bat") + VARIABLE
 
 
-def type_all(terminal, answers):
-    for answer in answers:
-        terminal.type(answer)
+def shell_line(command, windows):
+    """The pane's shell: it waits for the go, notes the terminal's mode, runs
+    the program, notes its status and the mode again, and speaks."""
+    start = "while [ ! -f go ]; do sleep 0.02; done; ulimit -c 0; trap : INT; stty -a > before.txt; "
+    end = "stty -a > after.txt; "
+    if windows:
+        program = "Z:" + command[-1].replace("/", "\\")
+        run = shlex.join(command[:-1] + ["cmd", "/c", f"color 1E & {program} & echo {SHELL_SPEAKS}"])
+        return start + run + "; echo status=unknown > exit.txt; " + end + "exec sleep 600"
+    # The inner shell becomes the program, so its number is the program's.
+    inner = f"echo $$ > pid.txt; exec {shlex.join(command)}"
+    return (start + f"sh -c {shlex.quote(inner)}; echo status=$? > exit.txt; " + end +
+            f"echo {SHELL_SPEAKS}; exec sleep 600")
+
+
+def program_pid(folder):
+    """The program's process: the one the inner shell became, or under Wine
+    the Windows program's own process, whose first argument is its Windows
+    path, in this case's folder."""
+    pid_file = os.path.join(folder, "pid.txt")
+    if os.path.exists(pid_file):
+        with open(pid_file) as f:
+            return int(f.read())
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                first = f.read().split(b"\0")[0]
+            if first.lower().endswith(b"framewise.exe") and os.readlink(f"/proc/{entry}/cwd") == folder:
+                return int(entry)
+        except (OSError, ValueError):
+            continue
+    check(False, f"no program running in {folder}")
+
+
+def end_the_program(terminal, folder, name, action):
+    """Brings about the ending: a key, the end of input, or a signal at a
+    moment; None when the answers themselves end the program."""
+    if action == "key":
+        terminal.wait_for(DONE, name)
+        terminal.tmux("send-keys", "-t", "t", "-l", "Q")
+    elif action == "eof":
+        terminal.tmux("send-keys", "-t", "t", "C-d")
+    elif action is not None:
+        moment, how = action
+        if moment == "interview":
+            terminal.wait_for("include file", name)
+        elif moment == "key wait":
+            terminal.wait_for(DONE, name)
+            time.sleep(0.3)
+        else:
+            time.sleep(1.0)
+            check(DONE not in "\n".join(terminal.screen()), f"{name}: the script was written to the end")
+        os.kill(program_pid(folder), signal.SIGINT if how == "Ctrl-C" else how)
 
 
 def run_case(command, windows, folder, case):
     """Runs one ending in its own terminal; returns the faults found."""
     name, answers, action, status = case
-    terminal = Terminal(folder, name)
-    pid_file = os.path.join(folder, "pid.txt")
-    # The inner shell becomes the program, so its number is the program's.
-    inner = f"echo $$ > pid.txt; exec {shlex.join(command)}"
-    shell = (f"while [ ! -f go ]; do sleep 0.02; done; ulimit -c 0; stty -a > before.txt; "
-             f"sh -c {shlex.quote(inner)}; echo status=$? > exit.txt; stty -a > after.txt; "
-             f"echo {SHELL_SPEAKS}; exec sleep 600")
-    writing = isinstance(action, tuple) and action[0] == "writing"
-    if writing:
+    shell = shell_line(command, windows)
+    if isinstance(action, tuple) and action[0] == "writing":
         os.mkfifo(os.path.join(folder, "fifo"))
         # A reader that never reads: the writer blocks once the pipe is full.
         shell = "sleep 600 < fifo & " + shell
+    terminal = Terminal(folder, name)
     terminal.start(f"sh -c {shlex.quote(shell)}")
     faults = []
     try:
@@ -66,29 +117,15 @@ def run_case(command, windows, folder, case):
         time.sleep(0.2)
         open(os.path.join(folder, "go"), "w").close()
         terminal.wait_for(FIRST_PROMPT, name)
-        type_all(terminal, answers)
-        if action == "key":
-            terminal.wait_for(DONE, name)
-            terminal.tmux("send-keys", "-t", "t", "-l", "Q")
-        elif action == "eof":
-            terminal.tmux("send-keys", "-t", "t", "C-d")
-        elif action is not None:
-            moment, number = action
-            if moment == "interview":
-                terminal.wait_for("include file", name)
-            elif moment == "key wait":
-                terminal.wait_for(DONE, name)
-                time.sleep(0.3)
-            else:
-                time.sleep(1.0)
-                check(DONE not in "\n".join(terminal.screen()), f"{name}: the script was written to the end")
-            with open(pid_file) as f:
-                os.kill(int(f.read()), number)
-        deadline = time.time() + 30
-        while time.time() < deadline and SHELL_SPEAKS not in "\n".join(terminal.screen()):
-            time.sleep(0.05)
-        time.sleep(0.2)
+        for answer in answers:
+            terminal.type(answer)
+        end_the_program(terminal, folder, name, action)
+
         exit_path = os.path.join(folder, "exit.txt")
+        deadline = time.time() + 30
+        while time.time() < deadline and not os.path.exists(os.path.join(folder, "after.txt")):
+            time.sleep(0.05)
+        time.sleep(0.3)
         if not os.path.exists(exit_path):
             return [f"{name}: the program did not end; screen:\n" + "\n".join(terminal.screen())]
         with open(exit_path) as f:
@@ -98,13 +135,18 @@ def run_case(command, windows, folder, case):
         with open(os.path.join(folder, "before.txt")) as b, open(os.path.join(folder, "after.txt")) as a:
             if b.read() != a.read():
                 faults.append(f"{name}: stty -a reads differently afterwards")
+
         with open(raw, "rb") as f:
             output = f.read()
-        head = output[:output.find(SHELL_SPEAKS.encode())]
-        colours = re.findall(rb"\x1b\[([0-9;]*)m", head)
-        if not colours and not windows:
+        speaks = output.find(SHELL_SPEAKS.encode())
+        colours = COLOURS.findall(output[:speaks])
+        if speaks < 0:
+            faults.append(f"{name}: the shell never spoke again")
+        elif windows and colours[-2:] != WINE_YELLOW_ON_BLUE:
+            faults.append(f"{name}: the shell speaks in {colours[-2:]}, not in the colours found at the start")
+        elif not windows and not colours:
             faults.append(f"{name}: no colours were set at all")
-        elif colours and colours[-1] not in (b"0", b""):
+        elif not windows and colours[-1] not in (b"0", b""):
             faults.append(f"{name}: the last colour sequence before the shell is ESC[{colours[-1].decode()}m")
     finally:
         terminal.stop()
@@ -112,21 +154,25 @@ def run_case(command, windows, folder, case):
 
 
 def cases(windows):
-    signals = [("SIGINT", signal.SIGINT), ("SIGTERM", signal.SIGTERM), ("SIGHUP", signal.SIGHUP),
-               ("SIGQUIT", signal.SIGQUIT)]
+    """(name, answers, what ends the program, the status the shell sees)"""
     endings = [
         ("written", WRITTEN + ["y"], "key", 0),
         ("leaving", WRITTEN + ["e"], None, 0),
-        ("end of input", [], "eof", 0),
         ("cannot create", settings("nodir/a.bat") + VARIABLE + ["y"], None, 1),
     ]
     if windows:
-        # Wine's console in a terminal ends no input on Ctrl-D and passes no
-        # Ctrl-C to the program, so those endings cannot be tried there.
-        return [e for e in endings if e[2] != "eof"]
-    endings.append(("cannot write", settings("/dev/full") + VARIABLE + ["y"], None, 1))
-    for label, number in signals:
-        code = 128 + number
+        # The status is cmd's; the Windows transcripts check the program's.
+        return [(name, answers, action, None) for name, answers, action, _ in endings] + [
+            # Wine makes a Ctrl-C event of SIGINT.
+            ("Ctrl-C in the interview", ["s.pov"], ("interview", "Ctrl-C"), None),
+            ("Ctrl-C in the key wait", WRITTEN + ["y"], ("key wait", "Ctrl-C"), None),
+        ]
+    endings += [
+        ("end of input", [], "eof", 0),
+        ("cannot write", settings("/dev/full") + VARIABLE + ["y"], None, 1),
+    ]
+    for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
+        label, code = signal.Signals(number).name, 128 + number
         endings += [
             (f"{label} in the interview", ["s.pov"], ("interview", number), code),
             (f"{label} while writing", settings("fifo", frames=2000) + VARIABLE + ["y"], ("writing", number), code),
