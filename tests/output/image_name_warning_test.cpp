@@ -17,36 +17,42 @@ std::string warning(int frame, const std::string& image) {
 }
 
 TEST(ImageNameWarning, ShownExactlyWhenDosCutsAName) {
+  const int frame_counts[] = {1000, 1001, 10000, 10001, 32767};
+  // For each root, the first frame whose image name DOS cuts, against each
+  // frame count above; 0 where every name fits.
   struct Case {
-    const char* root;
-    int frames;
-    int first_cut_frame;  // 0: every name fits, no warning
-    const char* image;
+    std::string root;
+    int first_cut_frame[5];
   } cases[] = {
-      {"", 32767, 0, ""},
-      {"A", 32767, 0, ""},
-      {"AB", 32767, 0, ""},
-      {"ABC", 32767, 0, ""},
-      {"ABCD", 1000, 0, ""},
-      {"ABCD", 1001, 0, ""},
-      {"ABCD", 10000, 0, ""},
-      {"ABCD", 10001, 10001, "ABCD10000.TGA"},
-      {"ABCD", 32767, 10001, "ABCD10000.TGA"},
-      {"ABCDE", 1000, 0, ""},
-      {"ABCDE", 1001, 1001, "ABCDE1000.TGA"},
-      {"ABCDE", 10001, 1001, "ABCDE1000.TGA"},
-      {"ABCDE", 32767, 1001, "ABCDE1000.TGA"},
-      {"ABCDE", 0, 0, ""},
-      {"ABCDE", -5, 0, ""},
+      {"", {0, 0, 0, 0, 0}},
+      {"A", {0, 0, 0, 0, 0}},
+      {"AB", {0, 0, 0, 0, 0}},
+      {"ABC", {0, 0, 0, 0, 0}},
+      {"ABCD", {0, 0, 0, 10001, 10001}},
+      {"ABCDE", {0, 1001, 1001, 1001, 1001}},
   };
   for (const Case& c : cases) {
+    for (int i = 0; i < 5; ++i) {
+      reset_job_record();
+      job.frame_root.value = c.root;
+      job.total_frames = static_cast<std::int16_t>(frame_counts[i]);
+      testing::type("");
+      show_image_name_warning();
+      const int frame = c.first_cut_frame[i];
+      const std::string image = c.root + std::to_string(frame - 1) + ".TGA";
+      EXPECT_EQ(testing::screen(), frame == 0 ? "" : warning(frame, image)) << c.root << " " << frame_counts[i];
+    }
+  }
+}
+
+TEST(ImageNameWarning, NoneForAJobWithoutFrames) {
+  for (int frames : {0, -5}) {
     reset_job_record();
-    job.frame_root.value = c.root;
-    job.total_frames = static_cast<std::int16_t>(c.frames);
+    job.frame_root.value = "ABCDE";
+    job.total_frames = static_cast<std::int16_t>(frames);
     testing::type("");
     show_image_name_warning();
-    EXPECT_EQ(testing::screen(), c.first_cut_frame == 0 ? "" : warning(c.first_cut_frame, c.image))
-        << c.root << " " << c.frames;
+    EXPECT_EQ(testing::screen(), "") << frames;
   }
 }
 

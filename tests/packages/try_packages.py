@@ -21,7 +21,6 @@ import sys
 import tempfile
 import zipfile
 
-VERSION = "1.0.0"
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 faults = []
@@ -71,8 +70,8 @@ def try_install(build, expected):
               f"tests, fuzzer or benchmarks were installed: {sorted(installed)}")
 
 
-def try_deb(build, expected):
-    deb = os.path.join(build, f"framewise_{VERSION}_amd64.deb")
+def try_deb(build, version, expected):
+    deb = os.path.join(build, f"framewise_{version}_amd64.deb")
     if not check(os.path.exists(deb), f"no {deb}"):
         return
     report = run(["lintian", "-I", "--pedantic", deb]).stdout.decode()
@@ -103,11 +102,11 @@ def try_deb(build, expected):
               "the program unpacked from the package wrote another script")
 
 
-def try_zip(windows_build, expected):
-    path = os.path.join(windows_build, f"framewise-{VERSION}-win64.zip")
+def try_zip(windows_build, version, expected):
+    path = os.path.join(windows_build, f"framewise-{version}-win64.zip")
     if not check(os.path.exists(path), f"no {path}"):
         return
-    top = f"framewise-{VERSION}-win64/"
+    top = f"framewise-{version}-win64/"
     texts = ["README.txt", "LICENSE.txt", "examples/ball.pov", "examples/ball-answers.txt"]
     with tempfile.TemporaryDirectory() as folder:
         with zipfile.ZipFile(path) as z:
@@ -125,14 +124,24 @@ def try_zip(windows_build, expected):
         check(script == expected, "the zip's framewise.exe under Wine wrote another script than the POSIX build")
 
 
+def project_version(build):
+    """The version the build gave the packages, as the project states it."""
+    with open(os.path.join(build, "CMakeCache.txt")) as f:
+        for line in f:
+            if line.startswith("CMAKE_PROJECT_VERSION:"):
+                return line.split("=", 1)[1].strip()
+    raise SystemExit(f"no project version in {build}")
+
+
 def main():
     build, windows_build = (os.path.abspath(a) for a in sys.argv[1:3])
+    version = project_version(build)
     # What the build itself writes from the example in the source tree.
     expected = example_script([os.path.join(build, "framewise")], os.path.join(SOURCE, "examples"))
     check(expected.startswith(b"\r\nREM You have directed Framewise"), "the build wrote no example script")
     try_install(build, expected)
-    try_deb(build, expected)
-    try_zip(windows_build, expected)
+    try_deb(build, version, expected)
+    try_zip(windows_build, version, expected)
     if faults:
         sys.exit(1)
     print("the install tree, the Debian package and the Windows zip work as a user would use them")
