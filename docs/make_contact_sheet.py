@@ -14,7 +14,6 @@ the script's own render line, less the DOS-era +b30 and as PNG rather than
 TGA; montage lays the frames out six to a row, each labelled with its
 image name."""
 import os
-import shlex
 import shutil
 import subprocess
 import sys
@@ -23,7 +22,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(SOURCE, "tests", "peers"))
-from peer_support import find_file, run_in_dosbox, script_parts  # noqa: E402
+from peer_support import find_file, renderer_switches, run_in_dosbox, script_parts  # noqa: E402
 
 
 def main():
@@ -53,7 +52,7 @@ def main():
         for n, block in enumerate(blocks):
             shutil.copy(find_file(folder, f"inc{n:02d}.txt"), os.path.join(folder, "anim.inc"))
             line = next(l for l in block.decode("ascii").split("\r\n") if l.startswith("povray.exe "))
-            switches = [s for s in shlex.split(line)[1:] if s != "+b30"]
+            switches = renderer_switches(line)
             image = next(s[2:] for s in switches if s.startswith("+o"))
             png = image.replace(".TGA", ".png")
             switches = [s if not s.startswith("+o") else "+o" + png for s in switches]

@@ -8,20 +8,18 @@
 namespace framewise {
 namespace {
 
-std::string converted;
+// One buffer for every text, so that a prompt costs no allocation.
+const std::string& converted(std::string_view text) {
+  static std::string buffer;
+  buffer.clear();
+  append_with_crlf(buffer, text);
+  return buffer;
+}
 
 }  // namespace
 
-void write_text(std::string_view text) {
-  converted.clear();
-  append_with_crlf(converted, text);
-  console_write(converted);
-}
+void write_text(std::string_view text) { console_write(converted(text)); }
 
-void write_error_text(std::string_view text) {
-  converted.clear();
-  append_with_crlf(converted, text);
-  console_write_error(converted);
-}
+void write_error_text(std::string_view text) { console_write_error(converted(text)); }
 
 }  // namespace framewise

@@ -15,4 +15,10 @@ void append_with_crlf(std::string& out, std::string_view text) {
   }
 }
 
+std::string with_crlf(std::string_view text) {
+  std::string out;
+  append_with_crlf(out, text);
+  return out;
+}
+
 }  // namespace framewise

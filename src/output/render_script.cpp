@@ -82,12 +82,6 @@ class ScriptFile {
   std::size_t used_ = 0;
 };
 
-std::string with_crlf(std::string_view text) {
-  std::string out;
-  append_with_crlf(out, text);
-  return out;
-}
-
 // A fixed piece of text in a frame block, its line ends already CR LF, in a
 // buffer of the writer's own. Every piece fits: the longest, the call line's
 // head, holds at most 5 + 79 + 1 + 5 characters.
@@ -133,10 +127,10 @@ struct FrameBlock {
   std::vector<Piece> echo_head;  // "echo #declare NAME = ", one per variable
   std::vector<Piece> echo_tail;  // " > INCLUDE" or " >> INCLUDE", line end
   Piece render_head;             // "povray.exe ... +oROOT"
-  Piece render_tail{".TGA \n"};  // the render line ends with a blank
+  Piece render_tail;             // ".TGA", a blank: the render line ends with one
   bool calls = false;
-  Piece call_head;  // "call BATCH ROOT"
-  Piece call_tail{".TGA\n"};
+  Piece call_head;          // "call BATCH ROOT"
+  Piece call_tail;          // ".TGA", line end
   std::size_t largest = 0;  // room a whole block can take
 };
 
@@ -149,8 +143,12 @@ FrameBlock frame_block() {
   block.render_head = Piece(format_text("povray.exe %s %s %s %s -p +b30 +w%d +h%d +i%s +o%s",
                                         {job.quality_switch, job.status_switch, job.antialias_switch, job.abort_switch,
                                          job.width, job.height, job.scene_file, job.frame_root}));
+  block.render_tail = Piece(format_text("%s \n", {frame_ext}));
   block.calls = !job.frame_batch.value.empty();
-  if (block.calls) block.call_head = Piece(format_text("call %s %s", {job.frame_batch, job.frame_root}));
+  if (block.calls) {
+    block.call_head = Piece(format_text("call %s %s", {job.frame_batch, job.frame_root}));
+    block.call_tail = Piece(format_text("%s\n", {frame_ext}));
+  }
 
   // Room for every piece at its largest and every number at the longest a
   // number can be: the frame number, the image number twice, the values.

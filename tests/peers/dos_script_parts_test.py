@@ -19,12 +19,13 @@ from peer_support import (RENDER_JOB, check, find_file, frames_from_log, job_ans
 RESUME_FROM_7 = "/^rem Frame Number/ { n = $NF + 0 } n == 0 || n >= 7"
 
 
-def run_parts(folder, name, head, blocks):
-    """Runs the head and the blocks as one script; an empty head runs the
-    script already in the folder under that name."""
-    if head:
-        with open(os.path.join(folder, name), "wb") as f:
-            f.write(head + b"".join(blocks))
+def write_script(folder, name, head, blocks):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(head + b"".join(blocks))
+
+
+def run_logged(folder, name):
+    """Runs one script; the frames its per-frame batch logged."""
     log = find_file(folder, "frames.log")
     if log:
         os.remove(log)
@@ -40,17 +41,16 @@ def main():
         prepare_render_job(binary, folder, examples)
         head, blocks = script_parts(os.path.join(folder, RENDER_JOB["script"]))
         check(len(blocks) == 12, f"{len(blocks)} frame blocks")
-        full = dict(run_parts(folder, "full.bat", head, blocks))
+        write_script(folder, "full.bat", head, blocks)
+        full = dict(run_logged(folder, "full.bat"))
         check(len(full) == 12, f"the full run rendered {sorted(full)}")
         # Resumed at frame 7 with the command the manual page and the README
         # give; then every block, last first.
         with open(os.path.join(folder, "resume.bat"), "wb") as f:
             subprocess.run(["awk", RESUME_FROM_7, RENDER_JOB["script"]], cwd=folder, stdout=f, check=True)
+        write_script(folder, "reverse.bat", head, blocks[::-1])
         for name, expected in (("resume.bat", sorted(full)[6:]), ("reverse.bat", sorted(full)[::-1])):
-            if name == "reverse.bat":
-                frames = run_parts(folder, name, head, blocks[::-1])
-            else:
-                frames = run_parts(folder, name, b"", [])
+            frames = run_logged(folder, name)
             check([image for image, _ in frames] == expected, f"{name} rendered {[image for image, _ in frames]}")
             for image, lines in frames:
                 check(lines == full[image], f"{name}, {image}: include file held {lines}, not {full[image]}")
@@ -63,8 +63,7 @@ def main():
         write_job(binary, folder,
                   job_answers("cut.bat", "cut.inc", "cut.pov", "ABCDE", "post", 80, 60, 1001, [("X", 1, 0, 1001, 10, None)]))
         head, blocks = script_parts(os.path.join(folder, "cut.bat"))
-        with open(os.path.join(folder, "parts.bat"), "wb") as f:
-            f.write(head + blocks[100] + blocks[1000])
+        write_script(folder, "parts.bat", head, [blocks[100], blocks[1000]])
         run_in_dosbox(folder, "parts.bat")
         images = sorted(e for e in os.listdir(folder) if e.upper().endswith(".TGA"))
         check(images == ["ABCDE100.TGA"], f"the two frames left {images}")

@@ -1,6 +1,7 @@
 """Shared pieces of the tests that run Framewise's output through real peers:
 a DOS shell, the renderer, a terminal."""
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -191,6 +192,12 @@ class Terminal:
         for text, next_prompt in interview:
             self.type(text)
             self.wait_for(next_prompt, f"after {text!r}")
+
+
+def renderer_switches(render_line):
+    """The switches of a script's render line as POV-Ray 3.7 takes them: the
+    DOS-era buffer switch +b30, which it refuses, is dropped."""
+    return [s for s in shlex.split(render_line)[1:] if s != "+b30"]
 
 
 def script_parts(path):

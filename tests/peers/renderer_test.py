@@ -2,18 +2,19 @@
 """A real renderer (POV-Ray 3.7) draws every frame of the DOS shell's run,
 from the include file as the shell wrote it and with the switches of the
 script's own render line. Only what the newer renderer refuses is adapted,
-here and nowhere else: the DOS-era buffer switch +b30 is dropped, TGA output
+here and in peer_support.renderer_switches: the DOS-era buffer switch +b30
+is dropped, TGA output
 without a display window comes from this harness's own ini file, and the
 lower-case extension the renderer adds to an upper-case .TGA name is
 accepted."""
 import os
 import re
-import shlex
 import subprocess
 import sys
 import tempfile
 
-from peer_support import check, find_file, frames_from_log, prepare_render_job, require, run_in_dosbox
+from peer_support import (check, find_file, frames_from_log, prepare_render_job, renderer_switches, require,
+                          run_in_dosbox)
 
 HARNESS_INI = "Output_File_Type=T\nDisplay=Off\n"
 
@@ -54,7 +55,7 @@ def main():
         for line, (name, include_lines) in zip(lines, frames):
             with open(os.path.join(folder, "anim.inc"), "w", newline="") as f:
                 f.write("".join(l + "\r\n" for l in include_lines))
-            switches = [s for s in shlex.split(line)[1:] if s != "+b30"]
+            switches = renderer_switches(line)
             check(f"+o{name}" in switches, f"render line {line!r} does not write {name}")
             run = subprocess.run(["povray", "harness.ini"] + switches, cwd=folder, capture_output=True,
                                  timeout=120, env=dict(os.environ, HOME=folder))

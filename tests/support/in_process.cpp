@@ -18,10 +18,6 @@ void type(std::string_view input) { console_use_text(input); }
 
 std::string screen() { return console_captured_output(); }
 
-std::string crlf(std::string_view text) {
-  std::string out;
-  append_with_crlf(out, text);
-  return out;
-}
+std::string crlf(std::string_view text) { return with_crlf(text); }
 
 }  // namespace framewise::testing
