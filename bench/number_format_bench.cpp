@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "common/number_format.h"
+#include "shared/number_format.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The folders of src/ form layers, read from their #include lines: flow on
-top; dialogue and output beside each other; below them common (the texts'
-placeholders, number formatting, line ends, the program's end) and
-schedule; then job; platform at the bottom. A folder may include only
+top; dialogue and output beside each other; below them shared (what both
+use: the texts' placeholders, number formatting, line ends, the program's
+end) and schedule; then job; platform at the bottom. A folder may include only
 itself and the folders listed for it, so the folders have no cycle.
 
 Usage: include_layers_test.py SOURCE_FOLDER"""
@@ -11,10 +11,10 @@ import re
 import sys
 
 MAY_INCLUDE = {
-    "flow": {"dialogue", "output", "common", "schedule", "job", "platform"},
-    "dialogue": {"common", "schedule", "job", "platform"},
-    "output": {"common", "schedule", "job", "platform"},
-    "common": {"job", "platform"},
+    "flow": {"dialogue", "output", "shared", "schedule", "job", "platform"},
+    "dialogue": {"shared", "schedule", "job", "platform"},
+    "output": {"shared", "schedule", "job", "platform"},
+    "shared": {"job", "platform"},
     "schedule": {"job", "platform"},
     "job": {"platform"},
     "platform": set(),

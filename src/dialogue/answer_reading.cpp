@@ -4,39 +4,13 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
-#include "common/program_end.h"
 #include "dialogue/number_grammar.h"
-#include "platform/console.h"
+#include "shared/program_end.h"
 
 namespace framewise {
 namespace {
-
-auto answer_line_peek(std::size_t from) {
-  return [from](std::size_t i) -> int {
-    std::size_t at = from + i;
-    return at < answer_line.size() ? static_cast<unsigned char>(answer_line[at]) : -1;
-  };
-}
-
-std::size_t skip_answer_blanks() {
-  std::size_t i = 0;
-  while (i < answer_line.size() && is_blank(static_cast<unsigned char>(answer_line[i]))) ++i;
-  return i;
-}
-
-auto console_lookahead = [](std::size_t i) { return console_peek(i); };
-
-// Skips blanks and line ends before a number; nothing more can come once the
-// input has ended, so the program ends there.
-void skip_pending_blanks() {
-  for (;;) {
-    int c = console_peek();
-    if (c == end_of_input) end_program(0);
-    if (!is_blank(c)) return;
-    console_consume();
-  }
-}
 
 // The nearest 32-bit float to the decimal text, rounded once; beyond the
 // float range it is held at the largest finite float.
@@ -51,15 +25,32 @@ float decimal_to_float(const std::string& text) {
 
 }  // namespace
 
-void read_answer_line() {
-  if (console_peek() == end_of_input) end_program(0);
+std::size_t AnswerReader::skip_answer_blanks() const {
+  std::size_t i = 0;
+  while (i < answer_line_.size() && is_blank(static_cast<unsigned char>(answer_line_[i]))) ++i;
+  return i;
+}
+
+// Skips blanks and line ends before a number; nothing more can come once the
+// input has ended, so the program ends there.
+void AnswerReader::skip_pending_blanks() {
+  for (;;) {
+    int c = console_.peek();
+    if (c == end_of_input) end_program(0);
+    if (!is_blank(c)) return;
+    console_.consume();
+  }
+}
+
+void AnswerReader::read_answer_line() {
+  if (console_.peek() == end_of_input) end_program(0);
   // One character beyond the capacity is kept, so that a carriage return in
   // that place can still be recognised as part of the line end.
   std::string line;
   std::size_t length = 0;
   bool ended_by_line_feed = false;
-  for (int c = console_peek(); c != end_of_input; c = console_peek()) {
-    console_consume();
+  for (int c = console_.peek(); c != end_of_input; c = console_.peek()) {
+    console_.consume();
     if (c == '\n') {
       ended_by_line_feed = true;
       break;
@@ -73,47 +64,51 @@ void read_answer_line() {
   std::size_t nul = line.find('\0');
   if (nul != std::string::npos) line.resize(nul);
   if (line.size() > answer_line_capacity) line.resize(answer_line_capacity);
-  answer_line = line;
+  answer_line_ = std::move(line);
 }
 
-void scan_answer(Text& field) {
+void AnswerReader::scan_answer(BoundedText& field) const {
   std::size_t start = skip_answer_blanks();
   std::size_t end = start;
-  while (end < answer_line.size() && !is_blank(static_cast<unsigned char>(answer_line[end]))) ++end;
-  if (end > start) assign_text(field, std::string_view(answer_line).substr(start, end - start));
+  while (end < answer_line_.size() && !is_blank(static_cast<unsigned char>(answer_line_[end]))) ++end;
+  if (end > start) field.assign(std::string_view(answer_line_).substr(start, end - start));
 }
 
-void scan_answer(std::int16_t& field) {
-  IntegerMatch match = match_integer(answer_line_peek(skip_answer_blanks()));
+void AnswerReader::scan_answer(std::int16_t& field) const {
+  const std::size_t from = skip_answer_blanks();
+  IntegerMatch match = match_integer([this, from](std::size_t i) -> int {
+    std::size_t at = from + i;
+    return at < answer_line_.size() ? static_cast<unsigned char>(answer_line_[at]) : -1;
+  });
   if (match.length > 0) field = match.value;
 }
 
-void scan_answer(char& field) {
-  if (!answer_line.empty()) field = answer_line.front();
+void AnswerReader::scan_answer(char& field) const {
+  if (!answer_line_.empty()) field = answer_line_.front();
 }
 
-void read_number(std::int16_t& field) {
+void AnswerReader::read_number(std::int16_t& field) {
   skip_pending_blanks();
-  IntegerMatch match = match_integer(console_lookahead);
+  IntegerMatch match = match_integer([this](std::size_t i) { return console_.peek(i); });
   if (match.length == 0) return;
-  console_consume(match.length);
+  console_.consume(match.length);
   field = match.value;
 }
 
-void read_number(float& field) {
+void AnswerReader::read_number(float& field) {
   skip_pending_blanks();
-  std::size_t length = match_decimal(console_lookahead);
+  std::size_t length = match_decimal([this](std::size_t i) { return console_.peek(i); });
   if (length == 0) return;
   std::string text;
   text.reserve(length);
-  for (std::size_t i = 0; i < length; ++i) text.push_back(static_cast<char>(console_peek(i)));
-  console_consume(length);
+  for (std::size_t i = 0; i < length; ++i) text.push_back(static_cast<char>(console_.peek(i)));
+  console_.consume(length);
   field = decimal_to_float(text);
 }
 
-void discard_pending_input() {
-  for (int c = console_peek(); c != end_of_input; c = console_peek()) {
-    console_consume();
+void AnswerReader::discard_pending_input() {
+  for (int c = console_.peek(); c != end_of_input; c = console_.peek()) {
+    console_.consume();
     if (c == '\n') return;
   }
 }

@@ -1,32 +1,50 @@
-// The four ways a typed answer reaches the job record. Answers read as a
-// whole line keep the field on an empty line; numbers read straight from the
+// The four ways a typed answer reaches the job. Answers read as a whole
+// line keep the field on an empty line; numbers read straight from the
 // input skip empty lines and wait for a number.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "job/job_record.h"
+#include "platform/console.h"
 
 namespace framewise {
 
-// Reads the next line into answer_line; at the end of the input the program
-// ends with status 0.
-void read_answer_line();
+class AnswerReader {
+ public:
+  explicit AnswerReader(Console& console) : console_(console) {}
 
-// Takes one item from answer_line; an answer without such an item keeps the
-// field. The kind follows the field: a word for text, a 16-bit integer that
-// wraps around, or the line's first character.
-void scan_answer(Text& field);
-void scan_answer(std::int16_t& field);
-void scan_answer(char& field);
+  // Reads the next line into the answer line; at the end of the input the
+  // program ends with status 0.
+  void read_answer_line();
+  const std::string& answer_line() const { return answer_line_; }
 
-// Reads one number from the pending input, skipping blanks and line ends. If
-// what follows is not a number, the field keeps its value and the text stays
-// pending. The end of the input while skipping blanks ends the program.
-void read_number(std::int16_t& field);
-void read_number(float& field);
+  // Takes one item from the answer line; an answer without such an item
+  // keeps the field. The kind follows the field: a word for text, a 16-bit
+  // integer that wraps around, or the line's first character.
+  void scan_answer(BoundedText& field) const;
+  void scan_answer(std::int16_t& field) const;
+  void scan_answer(char& field) const;
 
-// Drops the rest of the current line, its line feed included.
-void discard_pending_input();
+  // Reads one number from the pending input, skipping blanks and line ends.
+  // If what follows is not a number, the field keeps its value and the text
+  // stays pending. The end of the input while skipping blanks ends the
+  // program.
+  void read_number(std::int16_t& field);
+  void read_number(float& field);
+
+  // Drops the rest of the current line, its line feed included.
+  void discard_pending_input();
+
+ private:
+  std::size_t skip_answer_blanks() const;
+  void skip_pending_blanks();
+
+  Console& console_;
+  // Every answer read as a whole line, at most answer_line_capacity
+  // characters; the scans take their items from it.
+  std::string answer_line_;
+};
 
 }  // namespace framewise

@@ -1,22 +1,17 @@
-#include "dialogue/variable_questions.h"
-
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
-#include "common/console_text.h"
-#include "common/text_format.h"
-#include "dialogue/answer_reading.h"
+#include "dialogue/dialogue.h"
 #include "job/stored_float.h"
+#include "shared/console_text.h"
+#include "shared/text_format.h"
 
 namespace framewise {
 namespace {
 
-float read_value(std::string_view prompt) {
-  write_text(prompt);
-  value_answer = 0;
-  read_number(value_answer);
-  return value_answer;
-}
+constexpr std::array<std::string_view, 4> ordinal_suffixes = {"st", "nd", "rd", "th"};
 
 // A zero divisor gives a step of 0: such a variable never reaches the frames
 // that would use it.
@@ -33,37 +28,46 @@ void set_step(AnimVar& v) {
   v.step = quotient(rise, run);
 }
 
-void ask_variable(AnimVar& v, int index) {
+}  // namespace
+
+float Dialogue::ask_value(std::string_view prompt) {
+  write_text(console_, prompt);
+  value_answer_ = 0;
+  answers_.read_number(value_answer_);
+  return value_answer_;
+}
+
+void Dialogue::ask_variable(const JobSettings& settings, AnimVar& v, int index) {
   v.mode = Linear;
-  write_text(format_text("\n Enter the name of the %d%s variable [4 char max]: ",
-                         {index + 1, ordinal_suffixes[std::min(index, 3)]}));
-  read_answer_line();
-  scan_answer(v.name);
+  write_text(console_, format_text("\n Enter the name of the %d%s variable [4 char max]: ",
+                                   {index + 1, ordinal_suffixes[std::min(index, 3)]}));
+  answers_.read_answer_line();
+  answers_.scan_answer(v.name);
 
-  // The clamps change frame_answer itself, which a failed read then keeps.
-  write_text(format_text("\n Enter the starting frame [%d] : ", {job.first_frame}));
-  read_number(frame_answer);
-  if (frame_answer == 0) frame_answer = job.first_frame;
-  if (frame_answer >= job.last_frame) frame_answer = job.first_frame;
-  v.start_frame = frame_answer;
-  v.start_value = read_value("\n Enter the starting value : ");
+  // The clamps change frame_answer_ itself, which a failed read then keeps.
+  write_text(console_, format_text("\n Enter the starting frame [%d] : ", {settings.first_frame}));
+  answers_.read_number(frame_answer_);
+  if (frame_answer_ == 0) frame_answer_ = settings.first_frame;
+  if (frame_answer_ >= settings.last_frame) frame_answer_ = settings.first_frame;
+  v.start_frame = frame_answer_;
+  v.start_value = ask_value("\n Enter the starting value : ");
 
-  write_text(format_text("\n Enter the ending frame (not > %d) : ", {job.last_frame}));
-  read_number(frame_answer);
-  if (frame_answer == 0) frame_answer = job.last_frame;
-  if (frame_answer > job.last_frame) frame_answer = job.last_frame;
-  v.end_frame = frame_answer;
-  v.end_value = read_value("\n Enter the ending value  : ");
+  write_text(console_, format_text("\n Enter the ending frame (not > %d) : ", {settings.last_frame}));
+  answers_.read_number(frame_answer_);
+  if (frame_answer_ == 0) frame_answer_ = settings.last_frame;
+  if (frame_answer_ > settings.last_frame) frame_answer_ = settings.last_frame;
+  v.end_frame = frame_answer_;
+  v.end_value = ask_value("\n Enter the ending value  : ");
 
   if (v.start_value == v.end_value) ask_ping_pong(v);
   set_step(v);
-  discard_pending_input();
+  answers_.discard_pending_input();
 }
 
-}  // namespace
-
-void ask_ping_pong(AnimVar& v) {
-  v.mid_value = read_value("\n What is the Ping-Pong Mid Value: ");
+// For a variable whose start and end values are equal: asks the mid value
+// and places the one or two mid frames.
+void Dialogue::ask_ping_pong(AnimVar& v) {
+  v.mid_value = ask_value("\n What is the Ping-Pong Mid Value: ");
   // An even number of frames from start to end, both included, holds the mid
   // value on two frames.
   double frames_remainder = std::fmod(static_cast<double>(v.start_frame) - v.end_frame + 1, 2.0);
@@ -76,8 +80,8 @@ void ask_ping_pong(AnimVar& v) {
   }
 }
 
-void ask_variables() {
-  for (int i = 0; i < job.var_count; ++i) ask_variable(var_table[i], i);
+void Dialogue::ask_variables(const JobSettings& settings, VarTable& var_table) {
+  for (int i = 0; i < settings.var_count; ++i) ask_variable(settings, var_table[i], i);
 }
 
 }  // namespace framewise

@@ -1,63 +1,80 @@
 #include "flow/interview_loop.h"
 
-#include "common/console_text.h"
-#include "common/program_end.h"
-#include "dialogue/answer_reading.h"
-#include "dialogue/job_settings_questions.h"
-#include "dialogue/variable_questions.h"
-#include "job/job_record.h"
+#include <exception>
+#include <string_view>
+
 #include "output/image_name_warning.h"
 #include "output/job_summary.h"
 #include "output/render_script.h"
-#include "platform/standard_streams.h"
+#include "shared/program_end.h"
 
 namespace framewise {
+namespace {
 
-void run_interview() {
-  // Each pass is one interview; a new one sees the job record exactly as the
-  // previous one left it.
+// A fault of the program itself (EX_SOFTWARE).
+constexpr int internal_error_status = 70;
+
+// Written without composing a text first: the fault may be that memory ran
+// out.
+int report_internal_error(Console& console, std::string_view what) {
+  console.restore_terminal();
+  console.write_error("framewise: internal error: ");
+  console.write_error(what);
+  console.write_error("\r\n");
+  return internal_error_status;
+}
+
+}  // namespace
+
+Verdict run_interview(Console& console, Dialogue& dialogue, Job& job) {
+  console.clear_screen();
+  dialogue.ask_job_settings(job.settings);
+  dialogue.ask_variables(job.settings, job.var_table);
+  console.clear_screen();
+  show_summary(console, job);
+  show_image_name_warning(console, job.settings);
+  switch (dialogue.ask_confirmation()) {
+    case 'y':
+    case 'Y':
+      return Verdict::write_script;
+    case 'n':
+    case 'N':
+      return Verdict::start_again;
+    default:
+      return Verdict::leave;
+  }
+}
+
+void run_interviews(Console& console, Job& job) {
+  Dialogue dialogue(console);
   for (;;) {
-    clear_screen();
-    ask_job_settings();
-    ask_variables();
-    clear_screen();
-    show_summary();
-    show_image_name_warning();
-    write_text(
-        "\n\n                Is this Ok  ????\n\n"
-        "                Press:   [y]es  to create batch file and exit\n"
-        "                         [n]o   to reenter the above parameters\n"
-        "                         [e]xit to ah ... exit\n"
-        "                          ");
-    // Only the first character counts; an empty line repeats the previous
-    // answer (none in the first interview, which then leaves).
-    read_answer_line();
-    scan_answer(confirm_answer);
-    switch (confirm_answer) {
-      case 'y':
-      case 'Y':
-        write_render_script();
+    switch (run_interview(console, dialogue, job)) {
+      case Verdict::write_script:
+        write_render_script(console, job);
         return;
-      case 'n':
-      case 'N':
+      case Verdict::start_again:
         continue;
-      default:
+      case Verdict::leave:
         return;
     }
   }
 }
 
-int run_program() {
-  int status = 0;
+int run_program(Console& console, Job& job) {
   try {
-    run_interview();
+    run_interviews(console, job);
   } catch (const ProgramEnd& end) {
-    status = end.status;
+    // The end of the input, or a script that cannot be written.
+    console.restore_terminal();
+    return end.status;
+  } catch (const std::exception& fault) {
+    return report_internal_error(console, fault.what());
+  } catch (...) {
+    return report_internal_error(console, "an exception of unknown type");
   }
-  // Every way out passes here: a written script, leaving at the
-  // confirmation, the end of the input, a script that cannot be written.
-  restore_terminal();
-  return status;
+  // A written script, or leaving at the confirmation.
+  console.restore_terminal();
+  return 0;
 }
 
 }  // namespace framewise

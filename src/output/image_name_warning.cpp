@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "common/console_text.h"
-#include "common/text_format.h"
+#include "shared/console_text.h"
+#include "shared/text_format.h"
 #include "job/job_record.h"
 
 namespace framewise {
@@ -17,9 +17,9 @@ int image_number_length(int index) { return std::max(3, static_cast<int>(std::to
 
 }  // namespace
 
-void show_image_name_warning() {
-  const int root_length = static_cast<int>(job.frame_root.value.size());
-  const int last_index = job.total_frames - 1;
+void show_image_name_warning(Console& console, const JobSettings& settings) {
+  const int root_length = static_cast<int>(settings.frame_root.value.size());
+  const int last_index = settings.total_frames - 1;
   if (last_index < 0 || root_length + image_number_length(last_index) <= dos_name_length) return;
 
   // The first image number longer than the room the root leaves: the
@@ -31,11 +31,11 @@ void show_image_name_warning() {
     first_cut = 1;
     for (int i = 0; i < room; ++i) first_cut *= 10;
   }
-  write_text(
-      format_text("\n      Warning: from frame %d on, image names such as %s%03d%s\n"
+  write_text(console,
+             format_text("\n      Warning: from frame %d on, image names such as %s%03d%s\n"
                   "      are longer than the 8 characters DOS keeps before the dot: there, later\n"
                   "      frames overwrite earlier ones. A shorter root or fewer frames avoids it.\n",
-                  {first_cut + 1, job.frame_root, first_cut, frame_ext}));
+                  {first_cut + 1, settings.frame_root, first_cut, frame_ext}));
 }
 
 }  // namespace framewise

@@ -5,10 +5,13 @@
 // per-frame batches rely on them.
 #pragma once
 
+#include "job/job_record.h"
+#include "platform/console.h"
+
 namespace framewise {
 
 // Writes the warning to the screen, only for a job whose image names do not
 // all fit.
-void show_image_name_warning();
+void show_image_name_warning(Console& console, const JobSettings& settings);
 
 }  // namespace framewise

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "common/console_text.h"
-#include "common/text_format.h"
+#include "shared/console_text.h"
+#include "shared/text_format.h"
 #include "job/job_record.h"
 
 namespace framewise {
@@ -43,17 +43,18 @@ constexpr SummaryTexts comment_form{
     "\nREM\t%s\t  %.0f\t  %.2f\t %.0f\t %.2f\t %.0f\t %.2f\t %.2f\n",
 };
 
-void append_summary(std::string& out, const SummaryTexts& form) {
+void append_summary(std::string& out, const SummaryTexts& form, const Job& job) {
+  const JobSettings& s = job.settings;
   out.append(form.banner);
   // The parameters are listed anti-aliasing first, unlike the render line.
   append_format(out, form.files,
-                {job.script_file, job.include_file, job.scene_file, job.width, job.height, job.antialias_switch,
-                 job.quality_switch, job.status_switch, job.abort_switch});
-  append_format(out, form.frames, {job.total_frames, job.first_frame, job.var_count});
+                {s.script_file, s.include_file, s.scene_file, s.width, s.height, s.antialias_switch, s.quality_switch,
+                 s.status_switch, s.abort_switch});
+  append_format(out, form.frames, {s.total_frames, s.first_frame, s.var_count});
   out.append(form.table_head);
   // A Linear entry shows whatever mid fields an earlier interview left in it.
-  for (int i = 0; i < job.var_count; ++i) {
-    const AnimVar& v = var_table[i];
+  for (int i = 0; i < s.var_count; ++i) {
+    const AnimVar& v = job.var_table[i];
     append_format(out, form.table_row,
                   {v.name, v.start_frame, v.start_value, v.end_frame, v.end_value, v.mid_frame, v.mid_value, v.step});
   }
@@ -61,12 +62,12 @@ void append_summary(std::string& out, const SummaryTexts& form) {
 
 }  // namespace
 
-void show_summary() {
+void show_summary(Console& console, const Job& job) {
   std::string out;
-  append_summary(out, screen_form);
-  write_text(out);
+  append_summary(out, screen_form, job);
+  write_text(console, out);
 }
 
-void append_summary_comment(std::string& out) { append_summary(out, comment_form); }
+void append_summary_comment(std::string& out, const Job& job) { append_summary(out, comment_form, job); }
 
 }  // namespace framewise

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "job/job_record.h"
+#include "platform/console.h"
+
 namespace framewise {
 
-void show_summary();
-void append_summary_comment(std::string& out);
+void show_summary(Console& console, const Job& job);
+void append_summary_comment(std::string& out, const Job& job);
 
 }  // namespace framewise

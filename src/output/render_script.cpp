@@ -1,5 +1,6 @@
 #include "output/render_script.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "common/console_text.h"
-#include "common/line_ends.h"
-#include "common/number_format.h"
-#include "common/program_end.h"
-#include "common/text_format.h"
+#include "shared/console_text.h"
+#include "shared/line_ends.h"
+#include "shared/number_format.h"
+#include "shared/program_end.h"
+#include "shared/text_format.h"
 #include "job/job_record.h"
 #include "output/job_summary.h"
-#include "platform/console.h"
 #include "platform/file_creation.h"
 #include "schedule/frame_value.h"
 
 namespace framewise {
 namespace {
 
-[[noreturn]] void fail(std::string_view what, int error) {
-  write_error_text(std::string(what) + ": " + std::strerror(error) + "\n");
+// The script file's failures end the program with their reason and status 1.
+[[noreturn]] void fail(Console& console, std::string_view what, int error) {
+  write_error_text(console, std::string(what) + ": " + std::strerror(error) + "\n");
   end_program(1);
 }
 
@@ -31,8 +32,8 @@ namespace {
 // must not be reported as a written script.
 class ScriptFile {
  public:
-  explicit ScriptFile(const std::string& name) : file_(create_file_for_writing(name)) {
-    if (file_ == nullptr) fail_open(errno);
+  ScriptFile(Console& console, const std::string& name) : console_(console), file_(create_file_for_writing(name)) {
+    if (file_ == nullptr) fail(console_, "Can't open output file", errno);
     // Pieces are collected here and handed over in large writes.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     buffer_.resize(buffer_size);
@@ -66,17 +67,18 @@ class ScriptFile {
     flush();
     std::FILE* file = file_;
     file_ = nullptr;
-    if (std::fclose(file) != 0) fail("Can't write output file", errno);
+    if (std::fclose(file) != 0) fail(console_, "Can't write output file", errno);
   }
 
  private:
   static constexpr std::size_t buffer_size = 1 << 17;
 
   void flush() {
-    if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) fail("Can't write output file", errno);
+    if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) fail(console_, "Can't write output file", errno);
     used_ = 0;
   }
 
+  Console& console_;
   std::FILE* file_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
@@ -134,19 +136,20 @@ struct FrameBlock {
   std::size_t largest = 0;  // room a whole block can take
 };
 
-FrameBlock frame_block() {
+FrameBlock frame_block(const Job& job) {
+  const JobSettings& s = job.settings;
   FrameBlock block;
-  for (int i = 0; i < job.var_count; ++i) {
-    block.echo_head.emplace_back(format_text("echo #declare %s = ", {var_table[i].name}));
-    block.echo_tail.emplace_back(format_text(i == 0 ? " > %s\n" : " >> %s\n", {job.include_file}));
+  for (int i = 0; i < s.var_count; ++i) {
+    block.echo_head.emplace_back(format_text("echo #declare %s = ", {job.var_table[i].name}));
+    block.echo_tail.emplace_back(format_text(i == 0 ? " > %s\n" : " >> %s\n", {s.include_file}));
   }
   block.render_head = Piece(format_text("povray.exe %s %s %s %s -p +b30 +w%d +h%d +i%s +o%s",
-                                        {job.quality_switch, job.status_switch, job.antialias_switch, job.abort_switch,
-                                         job.width, job.height, job.scene_file, job.frame_root}));
+                                        {s.quality_switch, s.status_switch, s.antialias_switch, s.abort_switch,
+                                         s.width, s.height, s.scene_file, s.frame_root}));
   block.render_tail = Piece(format_text("%s \n", {frame_ext}));
-  block.calls = !job.frame_batch.value.empty();
+  block.calls = !s.frame_batch.value.empty();
   if (block.calls) {
-    block.call_head = Piece(format_text("call %s %s", {job.frame_batch, job.frame_root}));
+    block.call_head = Piece(format_text("call %s %s", {s.frame_batch, s.frame_root}));
     block.call_tail = Piece(format_text("%s\n", {frame_ext}));
   }
 
@@ -164,15 +167,18 @@ char* put_image_number(char* out, int n) {
   return format_unsigned(out, static_cast<unsigned>(n));
 }
 
-void write_frame_block(ScriptFile& script, const FrameBlock& block, int n) {
+// `running_values` holds each Linear ramp's running value from the frame
+// before and takes this frame's.
+void write_frame_block(ScriptFile& script, const FrameBlock& block, const Job& job, int n, float* running_values) {
   char* out = script.reserve(block.largest);
   out = block.frame_comment.put(out);
   out = format_unsigned(out, static_cast<unsigned>(n + 1));
   out = block.line_end.put(out);
-  for (int i = 0; i < job.var_count; ++i) {
+  for (std::size_t i = 0; i < block.echo_head.size(); ++i) {
     out = block.echo_head[i].put(out);
-    frame_value(var_table[i], n + 1);
-    out = format_fixed(out, current_value, 2);
+    const FrameValue at = frame_value(job.var_table[i], n + 1, job.settings.first_frame, running_values[i]);
+    running_values[i] = at.running_value;
+    out = format_fixed(out, at.value, 2);
     out = block.echo_tail[i].put(out);
   }
   out = block.render_head.put(out);
@@ -188,21 +194,23 @@ void write_frame_block(ScriptFile& script, const FrameBlock& block, int n) {
 
 }  // namespace
 
-[[noreturn]] void fail_open(int error) { fail("Can't open output file", error); }
-
-void write_render_script() {
-  ScriptFile script(job.script_file.value);
+void write_render_script(Console& console, const Job& job) {
+  const JobSettings& s = job.settings;
+  ScriptFile script(console, s.script_file.value);
   std::string summary;
-  append_summary_comment(summary);
+  append_summary_comment(summary, job);
   script.write(with_crlf(summary));
 
-  current_value = 0;
-  const FrameBlock block = frame_block();
-  for (int n = 0; n < job.total_frames; ++n) write_frame_block(script, block, n);
+  // The walk over the frames owns the Linear ramps' running values; a new
+  // script starts each at its start value.
+  const FrameBlock block = frame_block(job);
+  std::array<float, max_vars> running_values{};
+  for (std::size_t i = 0; i < max_vars; ++i) running_values[i] = job.var_table[i].start_value;
+  for (int n = 0; n < s.total_frames; ++n) write_frame_block(script, block, job, n, running_values.data());
   script.close();
 
-  write_text(format_text("\n File %s has been created ... Press any key to continue ", {job.script_file}));
-  console_wait_for_key();
+  write_text(console, format_text("\n File %s has been created ... Press any key to continue ", {s.script_file}));
+  console.wait_for_key();
 }
 
 }  // namespace framewise

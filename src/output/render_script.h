@@ -2,12 +2,13 @@
 // frame by frame.
 #pragma once
 
+#include "job/job_record.h"
+#include "platform/console.h"
+
 namespace framewise {
 
 // Writes the script named by script_file, tells the user and waits for a key.
 // A script that cannot be created or written ends the program with status 1.
-void write_render_script();
-
-[[noreturn]] void fail_open(int error);
+void write_render_script(Console& console, const Job& job);
 
 }  // namespace framewise

@@ -1,6 +1,7 @@
-// The console: standard input, output and error behind one small layer, so
-// that tests and the fuzzer can drive the whole dialogue in process from a
-// text, and the program proper talks to the real streams.
+// The console: standard input, output and error behind one small interface.
+// The program talks to the real streams (standard_console.h); the tests and
+// the fuzzer drive the whole dialogue in process through a console of their
+// own that reads from a text.
 #pragma once
 
 #include <cstddef>
@@ -11,27 +12,46 @@ namespace framewise {
 
 inline constexpr int end_of_input = -1;
 
-// The byte `offset` places past the next unconsumed one, reading more input
-// as far as needed; end_of_input when the input ends before it.
-int console_peek(std::size_t offset = 0);
-void console_consume(std::size_t count = 1);
-// Whether input has been received that nobody has consumed yet; never waits.
-bool console_has_unread_input();
+class Console {
+ public:
+  Console() = default;
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+  virtual ~Console() = default;
 
-// Writes the bytes as they are; they reach the screen at once.
-void console_write(std::string_view bytes);
-void console_write_error(std::string_view bytes);
+  // The byte `offset` places past the next unconsumed one, receiving more
+  // input as far as needed; end_of_input when the input ends before it.
+  int peek(std::size_t offset = 0);
+  void consume(std::size_t count = 1);
+  // Whether input has been received that nobody has consumed yet; never waits.
+  bool has_unread_input() const { return position_ < input_.size(); }
 
-bool console_output_is_terminal();
-// Returns at once when a key press is already waiting (unread input) or when
-// the console is not attached to the real streams.
-void console_wait_for_key();
+  // Writes the bytes as they are; they reach the screen at once.
+  virtual void write(std::string_view bytes) = 0;
+  virtual void write_error(std::string_view bytes) = 0;
 
-// Attaches the console to a text: reads come from `input`, everything written
-// collects in console_captured_output() and console_captured_errors().
-void console_use_text(std::string_view input);
-void console_use_standard_streams();
-const std::string& console_captured_output();
-const std::string& console_captured_errors();
+  // Blanks the screen (light grey on black) and puts the cursor top left.
+  virtual void clear_screen() = 0;
+  // Waits for one key press and reads it without echo, unless a key press
+  // is already waiting: then it stays unread.
+  void wait_for_key() {
+    if (!has_unread_input()) await_key();
+  }
+  // Gives the terminal back as it was found; the program's end calls it.
+  virtual void restore_terminal() = 0;
+
+ protected:
+  // Reads what is available into `buffer`, waiting for at least one byte;
+  // 0 once the input has ended.
+  virtual std::size_t receive(char* buffer, std::size_t size) = 0;
+  virtual void await_key() = 0;
+
+ private:
+  bool receive_more();
+
+  std::string input_;  // received; from position_ on not yet consumed
+  std::size_t position_ = 0;
+  bool input_ended_ = false;
+};
 
 }  // namespace framewise

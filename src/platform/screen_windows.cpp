@@ -1,13 +1,11 @@
 #include <windows.h>
 
-#include "platform/console.h"
-#include "platform/standard_streams.h"
-#include "platform/terminal_windows.h"
+#include "platform/screen.h"
+#include "platform/terminal_restore.h"
 
 namespace framewise {
 
-void clear_screen() {
-  if (!console_output_is_terminal()) return;
+void clear_terminal_screen() {
   HANDLE screen = ::GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!::GetConsoleScreenBufferInfo(screen, &info)) return;

@@ -6,25 +6,32 @@
 #include <limits>
 #include <string>
 
-#include "common/program_end.h"
-#include "platform/console.h"
-#include "support/in_process.h"
+#include "shared/program_end.h"
+#include "support/text_console.h"
 
 namespace framewise {
 namespace {
 
-using testing::type;
+// A reader on a typed text.
+struct Typed {
+  explicit Typed(std::string_view input) : console(input) {}
 
-std::string pending() {
-  std::string rest;
-  for (int c = console_peek(); c != end_of_input; c = console_peek()) {
-    rest.push_back(static_cast<char>(c));
-    console_consume();
+  // What is still pending after the reads.
+  std::string pending() {
+    std::string rest;
+    for (int c = console.peek(); c != end_of_input; c = console.peek()) {
+      rest.push_back(static_cast<char>(c));
+      console.consume();
+    }
+    return rest;
   }
-  return rest;
-}
 
-int status_of_end(void (*read)()) {
+  testing::TextConsole console;
+  AnswerReader reader{console};
+};
+
+template <class Read>
+int status_of_end(Read read) {
   try {
     read();
   } catch (const ProgramEnd& end) {
@@ -47,16 +54,16 @@ TEST(ReadAnswerLine, TakesOneLineWithoutItsLineEnd) {
       {std::string(300, 'b') + "dropped\nnext\n", std::string(255, 'b'), "next\n"},
   };
   for (const Case& c : cases) {
-    type(c.input);
-    read_answer_line();
-    EXPECT_EQ(answer_line, c.line) << c.input;
-    EXPECT_EQ(pending(), c.rest) << c.input;
+    Typed typed(c.input);
+    typed.reader.read_answer_line();
+    EXPECT_EQ(typed.reader.answer_line(), c.line) << c.input;
+    EXPECT_EQ(typed.pending(), c.rest) << c.input;
   }
 }
 
 TEST(ReadAnswerLine, EndOfInputEndsTheProgramWithStatusZero) {
-  type("");
-  EXPECT_EQ(status_of_end(read_answer_line), 0);
+  Typed typed("");
+  EXPECT_EQ(status_of_end([&] { typed.reader.read_answer_line(); }), 0);
 }
 
 TEST(ScanAnswer, WordsNumbersAndCharacters) {
@@ -82,13 +89,14 @@ TEST(ScanAnswer, WordsNumbersAndCharacters) {
       {"yes", "yes", 7, 'y'},
   };
   for (const Case& c : cases) {
-    answer_line = c.line;
-    Text word{15, "old"};
+    Typed typed(c.line + "\n");
+    typed.reader.read_answer_line();
+    BoundedText word{15, "old"};
     std::int16_t number = 7;
     char first = 'q';
-    scan_answer(word);
-    scan_answer(number);
-    scan_answer(first);
+    typed.reader.scan_answer(word);
+    typed.reader.scan_answer(number);
+    typed.reader.scan_answer(first);
     EXPECT_EQ(word.value, c.word) << c.line;
     EXPECT_EQ(number, c.number) << c.line;
     EXPECT_EQ(first, c.first) << c.line;
@@ -96,9 +104,10 @@ TEST(ScanAnswer, WordsNumbersAndCharacters) {
 }
 
 TEST(ScanAnswer, AWordLongerThanTheFieldIsCut) {
-  answer_line = "verylongname.pov";
-  Text root{5, ""};
-  scan_answer(root);
+  Typed typed("verylongname.pov\n");
+  typed.reader.read_answer_line();
+  BoundedText root{5, ""};
+  typed.reader.scan_answer(root);
   EXPECT_EQ(root.value, "veryl");
 }
 
@@ -112,11 +121,11 @@ TEST(ReadNumber, IntegersLeaveWhatFollowsPending) {
       {"-x\n", 7, "-x\n"},      {"-3\n", -3, "\n"},     {"70000\n", 4464, "\n"},  {"1.5\n", 1, ".5\n"},
   };
   for (const Case& c : cases) {
-    type(c.input);
+    Typed typed(c.input);
     std::int16_t value = 7;
-    read_number(value);
+    typed.reader.read_number(value);
     EXPECT_EQ(value, c.value) << c.input;
-    EXPECT_EQ(pending(), c.rest) << c.input;
+    EXPECT_EQ(typed.pending(), c.rest) << c.input;
   }
 }
 
@@ -152,50 +161,50 @@ TEST(ReadNumber, DecimalsFollowTheGrammarAndRoundOnceToFloat) {
       {"1e-45\n", std::numeric_limits<float>::denorm_min(), "\n"},
   };
   for (const Case& c : cases) {
-    type(c.input);
+    Typed typed(c.input);
     float value = 7.0f;
-    read_number(value);
+    typed.reader.read_number(value);
     EXPECT_EQ(value, c.value) << c.input;
-    EXPECT_EQ(pending(), c.rest) << c.input;
+    EXPECT_EQ(typed.pending(), c.rest) << c.input;
   }
 }
 
 TEST(ReadNumber, EndOfInputWhileSkippingBlanksEndsTheProgram) {
-  type("  \n\n");
-  EXPECT_EQ(status_of_end([] {
+  Typed blanks("  \n\n");
+  EXPECT_EQ(status_of_end([&] {
               std::int16_t n = 0;
-              read_number(n);
+              blanks.reader.read_number(n);
             }),
             0);
-  type("");
-  EXPECT_EQ(status_of_end([] {
+  Typed nothing("");
+  EXPECT_EQ(status_of_end([&] {
               float f = 0;
-              read_number(f);
+              nothing.reader.read_number(f);
             }),
             0);
 }
 
 TEST(ReadNumber, APendingNonNumberFailsEveryReadUntilDiscarded) {
-  type("12abc\nnext\n");
+  Typed typed("12abc\nnext\n");
   std::int16_t frame = 0;
   float value = 3.0f;
-  read_number(frame);
-  read_number(value);
-  read_number(value);
+  typed.reader.read_number(frame);
+  typed.reader.read_number(value);
+  typed.reader.read_number(value);
   EXPECT_EQ(frame, 12);
   EXPECT_EQ(value, 3.0f);
-  discard_pending_input();
-  read_answer_line();
-  EXPECT_EQ(answer_line, "next");
+  typed.reader.discard_pending_input();
+  typed.reader.read_answer_line();
+  EXPECT_EQ(typed.reader.answer_line(), "next");
 }
 
 TEST(DiscardPendingInput, DropsTheRestOfTheLineOnly) {
-  type("rest of line\nkept\n");
-  discard_pending_input();
-  EXPECT_EQ(pending(), "kept\n");
-  type("no line feed");
-  discard_pending_input();
-  EXPECT_EQ(pending(), "");
+  Typed line("rest of line\nkept\n");
+  line.reader.discard_pending_input();
+  EXPECT_EQ(line.pending(), "kept\n");
+  Typed unended("no line feed");
+  unended.reader.discard_pending_input();
+  EXPECT_EQ(unended.pending(), "");
 }
 
 }  // namespace

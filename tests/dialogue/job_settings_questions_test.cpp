@@ -1,45 +1,50 @@
-#include "dialogue/job_settings_questions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "dialogue/dialogue.h"
 #include "job/job_record.h"
 #include "support/in_process.h"
+#include "support/text_console.h"
 
 namespace framewise {
 namespace {
 
-using testing::type;
-
 const std::string all_empty(13, '\n');
 
-void ask_with(const std::string& answers) {
-  type(answers);
-  ask_job_settings();
-}
+// One run's dialogue and job settings; each ask_with is a new interview's
+// settings questions.
+struct Interviews {
+  void ask_with(const std::string& answers) {
+    console.type(answers);
+    dialogue.ask_job_settings(job);
+  }
+  testing::TextConsole console;
+  Dialogue dialogue{console};
+  JobSettings job;
+};
 
 TEST(JobSettings, AllEmptyAnswersInAFirstInterviewGiveTheDefaults) {
-  reset_job_record();
-  ask_with(all_empty);
-  EXPECT_EQ(job.scene_file.value, "");
-  EXPECT_EQ(job.frame_root.value, "");
-  EXPECT_EQ(job.frame_batch.value, "");
-  EXPECT_EQ(job.width, 640);
-  EXPECT_EQ(job.height, 480);
-  EXPECT_EQ(job.quality_switch.value, "+q9");
-  EXPECT_EQ(job.abort_switch.value, "+x");
-  EXPECT_EQ(job.status_switch.value, "+v ");
-  EXPECT_EQ(job.antialias_switch.value, "+a0.30");
-  EXPECT_EQ(job.total_frames, 0);
-  EXPECT_EQ(job.var_count, 1);
-  EXPECT_EQ(job.last_frame, 0);
+  Interviews run;
+  run.ask_with(all_empty);
+  EXPECT_EQ(run.job.scene_file.value, "");
+  EXPECT_EQ(run.job.frame_root.value, "");
+  EXPECT_EQ(run.job.frame_batch.value, "");
+  EXPECT_EQ(run.job.width, 640);
+  EXPECT_EQ(run.job.height, 480);
+  EXPECT_EQ(run.job.quality_switch.value, "+q9");
+  EXPECT_EQ(run.job.abort_switch.value, "+x");
+  EXPECT_EQ(run.job.status_switch.value, "+v ");
+  EXPECT_EQ(run.job.antialias_switch.value, "+a0.30");
+  EXPECT_EQ(run.job.total_frames, 0);
+  EXPECT_EQ(run.job.var_count, 1);
+  EXPECT_EQ(run.job.last_frame, 0);
 }
 
 TEST(JobSettings, PromptsStandOnTheAnswerLineInOrder) {
-  reset_job_record();
-  ask_with(all_empty);
-  EXPECT_EQ(testing::screen(), testing::crlf("\n Enter the name of the POV source file: "
+  Interviews run;
+  run.ask_with(all_empty);
+  EXPECT_EQ(run.console.output, testing::crlf("\n Enter the name of the POV source file: "
                                              "\n Enter the name of the include file: "
                                              "\n Enter the name of the batch file to be created: "
                                              "\n Enter a 4 char. root to name the output files: "
@@ -55,45 +60,45 @@ TEST(JobSettings, PromptsStandOnTheAnswerLineInOrder) {
 }
 
 TEST(JobSettings, ASecondInterviewKeepsNamesAndCountsButRestoresSwitchesAndBatch) {
-  reset_job_record();
-  ask_with(
+  Interviews run;
+  run.ask_with(
       "  scene.pov extra\nvars.inc\nanim.bat\nANIMATION\npost frame\n800x600\n-\n+q5 +r\n+x2\n+v0\n+a0.1 +j\n"
       "10\n3\n");
-  EXPECT_EQ(job.scene_file.value, "scene.pov");
-  EXPECT_EQ(job.frame_root.value, "ANIMA");
-  EXPECT_EQ(job.frame_batch.value, "post frame");
-  EXPECT_EQ(job.width, 800);
-  EXPECT_EQ(job.height, 480);
-  EXPECT_EQ(job.quality_switch.value, "+q5");
-  EXPECT_EQ(job.abort_switch.value, "+x2");
-  EXPECT_EQ(job.status_switch.value, "+v0");
-  EXPECT_EQ(job.antialias_switch.value, "+a0.1 +");
-  EXPECT_EQ(job.last_frame, 10);
+  EXPECT_EQ(run.job.scene_file.value, "scene.pov");
+  EXPECT_EQ(run.job.frame_root.value, "ANIMA");
+  EXPECT_EQ(run.job.frame_batch.value, "post frame");
+  EXPECT_EQ(run.job.width, 800);
+  EXPECT_EQ(run.job.height, 480);
+  EXPECT_EQ(run.job.quality_switch.value, "+q5");
+  EXPECT_EQ(run.job.abort_switch.value, "+x2");
+  EXPECT_EQ(run.job.status_switch.value, "+v0");
+  EXPECT_EQ(run.job.antialias_switch.value, "+a0.1 +");
+  EXPECT_EQ(run.job.last_frame, 10);
 
-  ask_with(all_empty);
-  EXPECT_EQ(job.scene_file.value, "scene.pov");
-  EXPECT_EQ(job.include_file.value, "vars.inc");
-  EXPECT_EQ(job.script_file.value, "anim.bat");
-  EXPECT_EQ(job.frame_root.value, "ANIMA");
-  EXPECT_EQ(job.frame_batch.value, "");
-  EXPECT_EQ(job.width, 800);
-  EXPECT_EQ(job.quality_switch.value, "+q9");
-  EXPECT_EQ(job.abort_switch.value, "+x");
-  EXPECT_EQ(job.status_switch.value, "+v ");
-  EXPECT_EQ(job.antialias_switch.value, "+a0.30");
-  EXPECT_EQ(job.total_frames, 10);
-  EXPECT_EQ(job.var_count, 3);
+  run.ask_with(all_empty);
+  EXPECT_EQ(run.job.scene_file.value, "scene.pov");
+  EXPECT_EQ(run.job.include_file.value, "vars.inc");
+  EXPECT_EQ(run.job.script_file.value, "anim.bat");
+  EXPECT_EQ(run.job.frame_root.value, "ANIMA");
+  EXPECT_EQ(run.job.frame_batch.value, "");
+  EXPECT_EQ(run.job.width, 800);
+  EXPECT_EQ(run.job.quality_switch.value, "+q9");
+  EXPECT_EQ(run.job.abort_switch.value, "+x");
+  EXPECT_EQ(run.job.status_switch.value, "+v ");
+  EXPECT_EQ(run.job.antialias_switch.value, "+a0.30");
+  EXPECT_EQ(run.job.total_frames, 10);
+  EXPECT_EQ(run.job.var_count, 3);
 }
 
 TEST(JobSettings, BlankAnswersAreNotEmpty) {
-  reset_job_record();
-  ask_with("  \n  \n  \n  \n  \n  \n  \n  \n  \n  \n  \n  \n  \n");
-  EXPECT_EQ(job.scene_file.value, "");
-  EXPECT_EQ(job.width, 640);
-  EXPECT_EQ(job.frame_batch.value, "  ");
-  EXPECT_EQ(job.quality_switch.value, "  ");
-  EXPECT_EQ(job.antialias_switch.value, "  ");
-  EXPECT_EQ(job.var_count, 1);
+  Interviews run;
+  run.ask_with("  \n  \n  \n  \n  \n  \n  \n  \n  \n  \n  \n  \n  \n");
+  EXPECT_EQ(run.job.scene_file.value, "");
+  EXPECT_EQ(run.job.width, 640);
+  EXPECT_EQ(run.job.frame_batch.value, "  ");
+  EXPECT_EQ(run.job.quality_switch.value, "  ");
+  EXPECT_EQ(run.job.antialias_switch.value, "  ");
+  EXPECT_EQ(run.job.var_count, 1);
 }
 
 TEST(JobSettings, CountsWrapAndClamp) {
@@ -108,25 +113,25 @@ TEST(JobSettings, CountsWrapAndClamp) {
       {"32768", "0", -32768, -32768, 0},
   };
   for (const Case& c : cases) {
-    reset_job_record();
-    ask_with(std::string(11, '\n') + c.frames + "\n" + c.variables + "\n");
-    EXPECT_EQ(job.total_frames, c.total_frames) << c.frames;
-    EXPECT_EQ(job.last_frame, c.last_frame) << c.frames;
-    EXPECT_EQ(job.var_count, c.var_count) << c.variables;
+    Interviews run;
+    run.ask_with(std::string(11, '\n') + c.frames + "\n" + c.variables + "\n");
+    EXPECT_EQ(run.job.total_frames, c.total_frames) << c.frames;
+    EXPECT_EQ(run.job.last_frame, c.last_frame) << c.frames;
+    EXPECT_EQ(run.job.var_count, c.var_count) << c.variables;
   }
 }
 
 TEST(JobSettings, LongAnswersAreCutToTheirFields) {
-  reset_job_record();
+  Interviews run;
   const std::string long_word(100, 'w');
   std::string answers;
   for (int i = 0; i < 11; ++i) answers += long_word + "\n";
-  ask_with(answers + "\n\n");
-  EXPECT_EQ(job.scene_file.value, std::string(15, 'w'));
-  EXPECT_EQ(job.frame_root.value, std::string(5, 'w'));
-  EXPECT_EQ(job.frame_batch.value, std::string(79, 'w'));
-  EXPECT_EQ(job.quality_switch.value, "www");
-  EXPECT_EQ(job.antialias_switch.value, std::string(7, 'w'));
+  run.ask_with(answers + "\n\n");
+  EXPECT_EQ(run.job.scene_file.value, std::string(15, 'w'));
+  EXPECT_EQ(run.job.frame_root.value, std::string(5, 'w'));
+  EXPECT_EQ(run.job.frame_batch.value, std::string(79, 'w'));
+  EXPECT_EQ(run.job.quality_switch.value, "www");
+  EXPECT_EQ(run.job.antialias_switch.value, std::string(7, 'w'));
 }
 
 }  // namespace

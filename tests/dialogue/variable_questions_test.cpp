@@ -1,25 +1,32 @@
-#include "dialogue/variable_questions.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "dialogue/answer_reading.h"
+#include "dialogue/dialogue.h"
 #include "job/job_record.h"
 #include "support/in_process.h"
+#include "support/text_console.h"
 
 namespace framewise {
 namespace {
 
-using testing::type;
-
-void job_of(int frames, int variables) {
-  reset_job_record();
-  job.total_frames = static_cast<std::int16_t>(frames);
-  job.last_frame = static_cast<std::int16_t>(frames);
-  job.var_count = static_cast<std::int16_t>(variables);
-}
+// A job of `frames` frames and `variables` variables, whose variable
+// questions are answered from what is typed.
+struct VariableInterview {
+  VariableInterview(int frames, int variables) {
+    job.settings.total_frames = static_cast<std::int16_t>(frames);
+    job.settings.last_frame = static_cast<std::int16_t>(frames);
+    job.settings.var_count = static_cast<std::int16_t>(variables);
+  }
+  void ask(const std::string& answers) {
+    console.type(answers);
+    dialogue.ask_variables(job.settings, job.var_table);
+  }
+  testing::TextConsole console;
+  Dialogue dialogue{console};
+  Job job;
+};
 
 TEST(VariableQuestions, FramesAreClampedToTheJob) {
   struct Case {
@@ -30,11 +37,10 @@ TEST(VariableQuestions, FramesAreClampedToTheJob) {
       {"4", "7", 4, 7},  {"-3", "-8", -3, -8}, {"9", "2", 9, 2},
   };
   for (const Case& c : cases) {
-    job_of(10, 1);
-    type("X\n" + c.start + " 0\n" + c.end + " 1\n");
-    ask_variables();
-    EXPECT_EQ(var_table[0].start_frame, c.start_frame) << c.start;
-    EXPECT_EQ(var_table[0].end_frame, c.end_frame) << c.end;
+    VariableInterview run(10, 1);
+    run.ask("X\n" + c.start + " 0\n" + c.end + " 1\n");
+    EXPECT_EQ(run.job.var_table[0].start_frame, c.start_frame) << c.start;
+    EXPECT_EQ(run.job.var_table[0].end_frame, c.end_frame) << c.end;
   }
 }
 
@@ -58,10 +64,9 @@ TEST(VariableQuestions, ModeMidFramesAndStep) {
       {"1\n7\n5\nx\n", Linear, 0, 0, -1.75f},
   };
   for (const Case& c : cases) {
-    job_of(20, 1);
-    type("V\n" + c.answers);
-    ask_variables();
-    const AnimVar& v = var_table[0];
+    VariableInterview run(20, 1);
+    run.ask("V\n" + c.answers);
+    const AnimVar& v = run.job.var_table[0];
     EXPECT_EQ(v.mode, c.mode) << c.answers;
     EXPECT_EQ(v.mid_frame, c.mid_frame) << c.answers;
     EXPECT_EQ(v.mid_frame2, c.mid_frame2) << c.answers;
@@ -70,17 +75,15 @@ TEST(VariableQuestions, ModeMidFramesAndStep) {
 }
 
 TEST(VariableQuestions, AStepBeyondTheFloatRangeIsHeldAtTheLargestFloat) {
-  job_of(20, 1);
-  type("V\n1 -3e38\n2 3e38\n");
-  ask_variables();
-  EXPECT_EQ(var_table[0].step, std::numeric_limits<float>::max());
+  VariableInterview run(20, 1);
+  run.ask("V\n1 -3e38\n2 3e38\n");
+  EXPECT_EQ(run.job.var_table[0].step, std::numeric_limits<float>::max());
 }
 
 TEST(VariableQuestions, ANonNumberFailsEveryReadOfThatVariableAndIsDropped) {
-  job_of(10, 2);
-  type("A\nx\nB\n3\n0\n5\n1\n");
-  ask_variables();
-  const AnimVar& a = var_table[0];
+  VariableInterview run(10, 2);
+  run.ask("A\nx\nB\n3\n0\n5\n1\n");
+  const AnimVar& a = run.job.var_table[0];
   EXPECT_EQ(a.start_frame, 1);
   EXPECT_EQ(a.end_frame, 1);
   EXPECT_EQ(a.start_value, 0);
@@ -88,20 +91,19 @@ TEST(VariableQuestions, ANonNumberFailsEveryReadOfThatVariableAndIsDropped) {
   EXPECT_EQ(a.mode, SinglePeak);
   EXPECT_EQ(a.mid_frame, 1);
   EXPECT_EQ(a.step, 0);
-  EXPECT_EQ(var_table[1].name.value, "B");
-  EXPECT_EQ(var_table[1].start_frame, 3);
-  EXPECT_EQ(var_table[1].end_value, 1);
+  EXPECT_EQ(run.job.var_table[1].name.value, "B");
+  EXPECT_EQ(run.job.var_table[1].start_frame, 3);
+  EXPECT_EQ(run.job.var_table[1].end_value, 1);
 }
 
 TEST(VariableQuestions, NumbersOnOneLineAnswerSeveralQuestions) {
-  job_of(10, 1);
-  type("X\n5 10\n8 2 extra\n");
-  ask_variables();
-  EXPECT_EQ(var_table[0].start_frame, 5);
-  EXPECT_EQ(var_table[0].start_value, 10);
-  EXPECT_EQ(var_table[0].end_frame, 8);
-  EXPECT_EQ(var_table[0].end_value, 2);
-  EXPECT_EQ(testing::screen(), testing::crlf("\n Enter the name of the 1st variable [4 char max]: "
+  VariableInterview run(10, 1);
+  run.ask("X\n5 10\n8 2 extra\n");
+  EXPECT_EQ(run.job.var_table[0].start_frame, 5);
+  EXPECT_EQ(run.job.var_table[0].start_value, 10);
+  EXPECT_EQ(run.job.var_table[0].end_frame, 8);
+  EXPECT_EQ(run.job.var_table[0].end_value, 2);
+  EXPECT_EQ(run.console.output, testing::crlf("\n Enter the name of the 1st variable [4 char max]: "
                                              "\n Enter the starting frame [1] : "
                                              "\n Enter the starting value : "
                                              "\n Enter the ending frame (not > 10) : "
@@ -109,34 +111,30 @@ TEST(VariableQuestions, NumbersOnOneLineAnswerSeveralQuestions) {
 }
 
 TEST(VariableQuestions, OrdinalsAndKeptNames) {
-  job_of(10, 6);
+  VariableInterview run(10, 6);
   std::string answers;
   for (int i = 0; i < 6; ++i) answers += (i == 4 ? "\n" : "N" + std::to_string(i) + "\n") + "1 0 2 1\n";
-  var_table[4].name.value = "OLD";
-  type(answers);
-  ask_variables();
-  EXPECT_EQ(var_table[4].name.value, "OLD");
+  run.job.var_table[4].name.value = "OLD";
+  run.ask(answers);
+  EXPECT_EQ(run.job.var_table[4].name.value, "OLD");
   for (const char* ordinal : {"1st", "2nd", "3rd", "4th", "5th", "6th"}) {
-    EXPECT_NE(testing::screen().find(std::string(" the ") + ordinal + " variable"), std::string::npos) << ordinal;
+    EXPECT_NE(run.console.output.find(std::string(" the ") + ordinal + " variable"), std::string::npos) << ordinal;
   }
 }
 
 TEST(VariableQuestions, AOneFrameJobClampsEveryFrameToOne) {
-  job_of(1, 1);
-  type("X\n0 0\n5 4\n");
-  ask_variables();
-  EXPECT_EQ(var_table[0].start_frame, 1);
-  EXPECT_EQ(var_table[0].end_frame, 1);
-  EXPECT_EQ(var_table[0].step, 0);
+  VariableInterview run(1, 1);
+  run.ask("X\n0 0\n5 4\n");
+  EXPECT_EQ(run.job.var_table[0].start_frame, 1);
+  EXPECT_EQ(run.job.var_table[0].end_frame, 1);
+  EXPECT_EQ(run.job.var_table[0].step, 0);
 }
 
 TEST(VariableQuestions, ALinearVariableKeepsTheMidFieldsOfAnEarlierPingPong) {
-  job_of(10, 1);
-  type("Y\n1 2\n10 2\n5\n");
-  ask_variables();
-  type("Y\n1 0\n10 9\n");
-  ask_variables();
-  const AnimVar& v = var_table[0];
+  VariableInterview run(10, 1);
+  run.ask("Y\n1 2\n10 2\n5\n");
+  run.ask("Y\n1 0\n10 9\n");
+  const AnimVar& v = run.job.var_table[0];
   EXPECT_EQ(v.mode, Linear);
   EXPECT_EQ(v.mid_frame, 5);
   EXPECT_EQ(v.mid_frame2, 6);
@@ -145,10 +143,9 @@ TEST(VariableQuestions, ALinearVariableKeepsTheMidFieldsOfAnEarlierPingPong) {
 }
 
 TEST(VariableQuestions, NoneAreAskedForACountOfZeroOrLess) {
-  job_of(10, -3);
-  type("");
-  ask_variables();
-  EXPECT_EQ(testing::screen(), "");
+  VariableInterview run(10, -3);
+  run.ask("");
+  EXPECT_EQ(run.console.output, "");
 }
 
 }  // namespace

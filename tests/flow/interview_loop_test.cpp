@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "support/in_process.h"
 #include "support/scratch_folder.h"
+#include "support/text_console.h"
 
 namespace framewise {
 namespace {
 
 using testing::run_program_on;
+
 
 // One interview: a 2-frame job with one variable, script a.bat.
 const std::string interview = "s.pov\nv.inc\na.bat\nR\n\n\n\n\n\n\n\n2\n1\nX\n1 0\n2 1\n";
@@ -77,6 +82,53 @@ TEST_F(InterviewLoop, ASecondInterviewKeepsTheFirstOnesAnswers) {
   std::string script = file_text("a.bat");
   EXPECT_NE(script.find("+is.pov +oR001.TGA \r\n"), std::string::npos) << script;
   EXPECT_NE(script.find("echo #declare X = 1.00 > v.inc\r\n"), std::string::npos) << script;
+}
+
+// A console whose input fails with an exception once the answers are read:
+// a fault that neither the dialogue nor the writer expects.
+class FaultyConsole : public testing::TextConsole {
+ public:
+  FaultyConsole(const std::string& input, std::function<void()> fault)
+      : TextConsole(input), fault_(std::move(fault)) {}
+
+ protected:
+  std::size_t receive(char* buffer, std::size_t size) override {
+    std::size_t got = TextConsole::receive(buffer, size);
+    if (got == 0) fault_();
+    return got;
+  }
+
+ private:
+  std::function<void()> fault_;
+};
+
+TEST(OneCatcher, AnUnexpectedFaultEndsWithOneLineAndStatus70) {
+  struct Case {
+    std::function<void()> fault;
+    std::string errors;
+  } cases[] = {
+      {[] { throw std::length_error("provoked"); }, "framewise: internal error: provoked\r\n"},
+      {[] { throw std::bad_alloc(); }, "framewise: internal error: std::bad_alloc\r\n"},
+      {[] { throw 7; }, "framewise: internal error: an exception of unknown type\r\n"},
+  };
+  for (const Case& c : cases) {
+    FaultyConsole console("s.pov\n", c.fault);
+    Job job;
+    EXPECT_EQ(run_program(console, job), 70);
+    EXPECT_EQ(console.errors, c.errors);
+    EXPECT_EQ(console.restores, 1) << "the terminal is given back once";
+  }
+}
+
+TEST_F(InterviewLoop, EveryOtherEndingGivesTheTerminalBackOnce) {
+  const std::string inputs[] = {interview + "y\n", interview + "e\n", "s.pov\n",
+                                "s.pov\nv.inc\nno/a.bat\nR\n\n\n\n\n\n\n\n2\n0\ny\n"};
+  for (const std::string& input : inputs) {
+    testing::TextConsole console(input);
+    Job job;
+    run_program(console, job);
+    EXPECT_EQ(console.restores, 1) << input;
+  }
 }
 
 }  // namespace

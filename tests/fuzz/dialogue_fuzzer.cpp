@@ -17,7 +17,7 @@
 #include "flow/interview_loop.h"
 #include "fuzz/confined_file_creation.h"
 #include "job/job_record.h"
-#include "platform/console.h"
+#include "support/text_console.h"
 
 namespace {
 
@@ -40,16 +40,16 @@ bool is_fixed_two_decimals(std::string_view text) {
 // The number between a #declare line's known head and tail. Names and file
 // names are typed freely (">>" or " = " among them), so the line is cut by
 // what the job record says it holds, not searched for separators.
-bool declares_two_decimals(std::string_view line, int variable) {
-  const std::string head = std::string("echo #declare ") + var_table[variable].name.value + " = ";
-  const std::string tail = std::string(variable == 0 ? " > " : " >> ") + job.include_file.value;
+bool declares_two_decimals(const Job& job, std::string_view line, int variable) {
+  const std::string head = std::string("echo #declare ") + job.var_table[variable].name.value + " = ";
+  const std::string tail = std::string(variable == 0 ? " > " : " >> ") + job.settings.include_file.value;
   if (line.size() < head.size() + tail.size() || !line.starts_with(head) || !line.ends_with(tail)) return false;
   return is_fixed_two_decimals(line.substr(head.size(), line.size() - head.size() - tail.size()));
 }
 
-void check_script(const std::string& script) {
+void check_script(const Job& job, const std::string& script) {
   if (script.size() < 2 || !script.ends_with("\r\n")) violated("the script does not end with CR LF", script);
-  const int variables = job.var_count > 0 ? job.var_count : 0;
+  const int variables = job.settings.var_count > 0 ? job.settings.var_count : 0;
   std::size_t blocks = 0;
   int next_variable = variables;  // no #declare line before the first block
   std::size_t line_start = 0;
@@ -62,14 +62,14 @@ void check_script(const std::string& script) {
       ++blocks;
       next_variable = 0;
     } else if (next_variable < variables) {
-      if (!declares_two_decimals(line, next_variable)) {
+      if (!declares_two_decimals(job, line, next_variable)) {
         violated("a #declare line without a fixed two-decimal value", script);
       }
       ++next_variable;
     }
   }
   if (next_variable != variables) violated("a frame block without a #declare line per variable", script);
-  std::size_t frames = job.total_frames > 0 ? static_cast<std::size_t>(job.total_frames) : 0;
+  std::size_t frames = job.settings.total_frames > 0 ? static_cast<std::size_t>(job.settings.total_frames) : 0;
   if (blocks != frames) violated("the frame blocks do not match the frame count", script);
 }
 
@@ -83,15 +83,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
-  reset_job_record();
-  console_use_text(std::string_view(reinterpret_cast<const char*>(data), size));
-  int status = run_program();
-  if (status != 0 && status != 1) violated("an exit status other than 0 and 1", "");
-  bool reported_written = console_captured_output().ends_with(" has been created ... Press any key to continue ");
+  testing::TextConsole console(std::string_view(reinterpret_cast<const char*>(data), size));
+  Job job;
+  int status = run_program(console, job);
+  if (status != 0 && status != 1) violated("an exit status other than 0 and 1", console.errors);
+  bool reported_written = console.output.ends_with(" has been created ... Press any key to continue ");
   if (status == 0 && reported_written) {
-    std::ifstream in(confined_name(job.script_file.value), std::ios::binary);
+    std::ifstream in(confined_name(job.settings.script_file.value), std::ios::binary);
     if (!in) violated("a script reported as written does not exist", "");
-    check_script(std::string(std::istreambuf_iterator<char>(in), {}));
+    check_script(job, std::string(std::istreambuf_iterator<char>(in), {}));
   }
   if (status == 1 && reported_written) violated("a failure after the completion message", "");
   return 0;

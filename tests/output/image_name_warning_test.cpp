@@ -6,6 +6,7 @@
 
 #include "job/job_record.h"
 #include "support/in_process.h"
+#include "support/text_console.h"
 
 namespace framewise {
 namespace {
@@ -33,26 +34,26 @@ TEST(ImageNameWarning, ShownExactlyWhenDosCutsAName) {
   };
   for (const Case& c : cases) {
     for (int i = 0; i < 5; ++i) {
-      reset_job_record();
-      job.frame_root.value = c.root;
-      job.total_frames = static_cast<std::int16_t>(frame_counts[i]);
-      testing::type("");
-      show_image_name_warning();
+      JobSettings settings;
+      settings.frame_root.value = c.root;
+      settings.total_frames = static_cast<std::int16_t>(frame_counts[i]);
+      testing::TextConsole console;
+      show_image_name_warning(console, settings);
       const int frame = c.first_cut_frame[i];
       const std::string image = c.root + std::to_string(frame - 1) + ".TGA";
-      EXPECT_EQ(testing::screen(), frame == 0 ? "" : warning(frame, image)) << c.root << " " << frame_counts[i];
+      EXPECT_EQ(console.output, frame == 0 ? "" : warning(frame, image)) << c.root << " " << frame_counts[i];
     }
   }
 }
 
 TEST(ImageNameWarning, NoneForAJobWithoutFrames) {
   for (int frames : {0, -5}) {
-    reset_job_record();
-    job.frame_root.value = "ABCDE";
-    job.total_frames = static_cast<std::int16_t>(frames);
-    testing::type("");
-    show_image_name_warning();
-    EXPECT_EQ(testing::screen(), "") << frames;
+    JobSettings settings;
+    settings.frame_root.value = "ABCDE";
+    settings.total_frames = static_cast<std::int16_t>(frames);
+    testing::TextConsole console;
+    show_image_name_warning(console, settings);
+    EXPECT_EQ(console.output, "") << frames;
   }
 }
 

@@ -6,29 +6,30 @@
 
 #include "job/job_record.h"
 #include "support/in_process.h"
+#include "support/text_console.h"
 
 namespace framewise {
 namespace {
 
-void linear_job() {
-  reset_job_record();
-  job.scene_file.value = "scene.pov";
-  job.include_file.value = "vars.inc";
-  job.script_file.value = "anim.bat";
-  job.total_frames = 11;
-  AnimVar& v = var_table[0];
+Job linear_job() {
+  Job job;
+  job.settings.scene_file.value = "scene.pov";
+  job.settings.include_file.value = "vars.inc";
+  job.settings.script_file.value = "anim.bat";
+  job.settings.total_frames = 11;
+  AnimVar& v = job.var_table[0];
   v.name.value = "X";
   v.start_frame = 1;
   v.end_frame = 11;
   v.end_value = 10;
   v.step = 1;
+  return job;
 }
 
 TEST(JobSummary, ScreenFormShowsTheJobAndOneRowPerVariable) {
-  linear_job();
-  testing::type("");
-  show_summary();
-  EXPECT_EQ(testing::screen(),
+  testing::TextConsole console;
+  show_summary(console, linear_job());
+  EXPECT_EQ(console.output,
             testing::crlf("\n\n\t\t\t F R A M E W I S E\n              (ok ... I'm going blind and I can't spell)\n\n"
                           "\n      You have directed Framewise to create a batch file (anim.bat) that will\n"
                           "      update an include file (vars.inc) that you have referenced in your POV \n"
@@ -43,10 +44,10 @@ TEST(JobSummary, ScreenFormShowsTheJobAndOneRowPerVariable) {
 
 TEST(JobSummary, CountsOfZeroOrLessShowTheHeadAndNoRows) {
   for (std::int16_t count : {0, -3}) {
-    linear_job();
-    job.var_count = count;
+    Job job = linear_job();
+    job.settings.var_count = count;
     std::string comment;
-    append_summary_comment(comment);
+    append_summary_comment(comment, job);
     EXPECT_NE(comment.find("REM   " + std::to_string(count) + " variable(s) will be referenced:\n\n"),
               std::string::npos);
     EXPECT_TRUE(comment.ends_with("Frame   Value    Value\n")) << comment;
@@ -54,11 +55,11 @@ TEST(JobSummary, CountsOfZeroOrLessShowTheHeadAndNoRows) {
 }
 
 TEST(JobSummary, RowsShowMidFieldsWhateverTheMode) {
-  linear_job();
-  var_table[0].mid_frame = 5;
-  var_table[0].mid_value = 2.5f;
+  Job job = linear_job();
+  job.var_table[0].mid_frame = 5;
+  job.var_table[0].mid_value = 2.5f;
   std::string comment;
-  append_summary_comment(comment);
+  append_summary_comment(comment, job);
   EXPECT_TRUE(comment.ends_with("\nREM\tX\t  1\t  0.00\t 11\t 10.00\t 5\t 2.50\t 1.00\n")) << comment;
 }
 

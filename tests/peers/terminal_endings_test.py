@@ -16,7 +16,11 @@ clear. There the endings are a written script, leaving, a script that
 cannot be created, and Ctrl-C (SIGINT, which Wine makes a Ctrl-C event) in
 the interview and during the key wait.
 
-Usage: terminal_endings_test.py [EMULATOR] PROGRAM"""
+With --provoked-fault, a second build of the program whose file creation
+throws ends on a fault the program does not expect: the terminal is given
+back all the same, one line names the fault and the status is 70.
+
+Usage: terminal_endings_test.py [--provoked-fault FAULTY_PROGRAM] [EMULATOR] PROGRAM"""
 import concurrent.futures
 import os
 import re
@@ -102,7 +106,10 @@ def end_the_program(terminal, folder, name, action):
 
 def run_case(command, windows, folder, case):
     """Runs one ending in its own terminal; returns the faults found."""
-    name, answers, action, status = case
+    name, answers, action, status = case[:4]
+    on_screen = None
+    if len(case) > 4:  # another program, and a text it must leave on the screen
+        command, on_screen = case[4]
     shell = shell_line(command, windows)
     if isinstance(action, tuple) and action[0] == "writing":
         os.mkfifo(os.path.join(folder, "fifo"))
@@ -132,6 +139,8 @@ def run_case(command, windows, folder, case):
             got = f.read().strip()
         if status is not None and got != f"status={status}":
             faults.append(f"{name}: {got}, not status={status}")
+        if on_screen and on_screen not in "\n".join(terminal.screen()):
+            faults.append(f"{name}: {on_screen!r} is not on the screen")
         with open(os.path.join(folder, "before.txt")) as b, open(os.path.join(folder, "after.txt")) as a:
             if b.read() != a.read():
                 faults.append(f"{name}: stty -a reads differently afterwards")
@@ -153,8 +162,9 @@ def run_case(command, windows, folder, case):
     return faults
 
 
-def cases(windows):
-    """(name, answers, what ends the program, the status the shell sees)"""
+def cases(windows, faulty):
+    """(name, answers, what ends the program, the status the shell sees[,
+    (another program, a text it leaves on the screen)])"""
     endings = [
         ("written", WRITTEN + ["y"], "key", 0),
         ("leaving", WRITTEN + ["e"], None, 0),
@@ -171,6 +181,9 @@ def cases(windows):
         ("end of input", [], "eof", 0),
         ("cannot write", settings("/dev/full") + VARIABLE + ["y"], None, 1),
     ]
+    if faulty:
+        endings.append(("an internal error", WRITTEN + ["y"], None, 70,
+                        (faulty, "framewise: internal error: provoked by the tests")))
     for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
         label, code = signal.Signals(number).name, 128 + number
         endings += [
@@ -182,13 +195,17 @@ def cases(windows):
 
 
 def main():
-    command = program_command(sys.argv[1:])
+    args = sys.argv[1:]
+    faulty = None
+    if args[:1] == ["--provoked-fault"]:
+        faulty, args = program_command(args[1:2]), args[2:]
+    command = program_command(args)
     require("tmux")
     windows = command[-1].lower().endswith(".exe")
     faults = []
     with tempfile.TemporaryDirectory() as top:
         todo = []
-        for i, case in enumerate(cases(windows)):
+        for i, case in enumerate(cases(windows, faulty)):
             folder = os.path.join(top, str(i))
             os.mkdir(folder)
             todo.append((folder, case))

@@ -24,12 +24,15 @@ AnimVar variable(PingPongMode mode, float start_frame, float start_value, float 
   return v;
 }
 
-std::vector<float> values(AnimVar v, int frames) {
-  reset_job_record();
+// The values of frames 1 to `frames`, walked in order as the writer walks
+// them, the running value carried from frame to frame.
+std::vector<float> values(const AnimVar& v, int frames) {
   std::vector<float> out;
+  float running = v.start_value;
   for (int f = 1; f <= frames; ++f) {
-    frame_value(v, f);
-    out.push_back(current_value);
+    FrameValue at = frame_value(v, f, 1, running);
+    running = at.running_value;
+    out.push_back(at.value);
   }
   return out;
 }
@@ -61,11 +64,9 @@ TEST(FrameValue, FollowsTheModeFrameByFrame) {
 }
 
 TEST(FrameValue, LinearValuesAccumulateAsFloats) {
-  reset_job_record();
   AnimVar v = variable(Linear, 1, 0, 1000, 10, static_cast<float>(10.0 / 999.0));
-  for (int f = 1; f <= 499; ++f) frame_value(v, f);
   // A fresh interpolation would give 4.98 when shown with two decimals.
-  EXPECT_EQ(current_value, 4.985006f);
+  EXPECT_EQ(values(v, 499).back(), 4.985006f);
 }
 
 TEST(FrameValue, ResultsBeyondTheFloatRangeAreHeld) {

@@ -1,9 +1,11 @@
 // Runs the whole program in this process on a typed input and collects what
-// it writes, starting from a fresh job record.
+// it writes, starting from a fresh job.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "job/job_record.h"
 
 namespace framewise::testing {
 
@@ -11,14 +13,10 @@ struct Run {
   int status;
   std::string output;
   std::string errors;
+  Job job;  // as the program left it
 };
 
 Run run_program_on(std::string_view input);
-
-// Feeds `input` to the console without resetting the job record, so that a
-// single operation can be driven.
-void type(std::string_view input);
-std::string screen();
 
 // A line end as the program writes it, for building expected texts.
 std::string crlf(std::string_view text);

@@ -4,9 +4,11 @@
 
 #include <string_view>
 
+#include "platform/console.h"
+
 namespace framewise {
 
-void write_text(std::string_view text);
-void write_error_text(std::string_view text);
+void write_text(Console& console, std::string_view text);
+void write_error_text(Console& console, std::string_view text);
 
 }  // namespace framewise

@@ -1,9 +1,8 @@
-#include "platform/terminal_posix.h"
-
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
-#include "platform/standard_streams.h"
+#include "platform/terminal_restore.h"
 
 namespace framewise {
 namespace {
@@ -12,11 +11,14 @@ namespace {
 // clear set long after the program has ended.
 constexpr char default_colours[] = "\x1b[0m";
 
+constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// The program's only mutable state with static storage: the signal handler
+// below must find what to undo, and a handler can reach nothing else.
 volatile sig_atomic_t colours_changed = 0;
 volatile sig_atomic_t mode_changed = 0;
+volatile sig_atomic_t signals_caught = 0;
 termios found_mode;
-
-constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Only async-signal-safe calls: this also runs inside a signal handler.
 void undo_changes() {
@@ -39,10 +41,11 @@ void undo_and_reraise(int signal_number) {
   ::raise(signal_number);
 }
 
+// Caught from the first change on: before it, the default action leaves
+// nothing to undo.
 void catch_ending_signals() {
-  static bool caught = false;
-  if (caught) return;
-  caught = true;
+  if (signals_caught) return;
+  signals_caught = 1;
   struct sigaction action {};
   action.sa_handler = undo_and_reraise;
   sigemptyset(&action.sa_mask);
@@ -57,14 +60,31 @@ void note_colours_changed() {
   colours_changed = 1;
 }
 
-void note_mode_changed(const termios& found) {
+bool enter_key_mode() {
+  termios found;
+  if (::tcgetattr(STDIN_FILENO, &found) != 0) return false;
+  // Noted before the change: a signal during the wait must not leave the
+  // user's terminal without echo.
   catch_ending_signals();
   found_mode = found;
   mode_changed = 1;
+  termios raw = found;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) {
+    leave_key_mode();
+    return false;
+  }
+  return true;
 }
 
-void note_mode_restored() { mode_changed = 0; }
+void leave_key_mode() {
+  termios found = found_mode;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &found);
+  mode_changed = 0;
+}
 
-void restore_terminal() { undo_changes(); }
+void restore_terminal_as_found() { undo_changes(); }
 
 }  // namespace framewise

@@ -1,8 +1,8 @@
-#include "common/text_format.h"
+#include "shared/text_format.h"
 
 #include <stdexcept>
 
-#include "common/number_format.h"
+#include "shared/number_format.h"
 
 namespace framewise {
 namespace {

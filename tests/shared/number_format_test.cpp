@@ -1,4 +1,4 @@
-#include "common/number_format.h"
+#include "shared/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include <conio.h>
 #include <windows.h>
 
+#include "platform/key_wait.h"
 #include "platform/standard_streams.h"
 
 namespace framewise {

@@ -1,11 +1,11 @@
 #include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/key_wait.h"
 #include "platform/standard_streams.h"
-#include "platform/terminal_posix.h"
+#include "platform/terminal_restore.h"
 
 namespace framewise {
 namespace {
@@ -26,26 +26,13 @@ void read_one_byte() {
   }
 }
 
-void wait_on_terminal() {
-  termios found;
-  if (::tcgetattr(STDIN_FILENO, &found) != 0) return;
-  // A signal during the wait must not leave the user's terminal without echo.
-  note_mode_changed(found);
-  termios raw = found;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0 && !key_waiting()) read_one_byte();
-
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &found);
-  note_mode_restored();
-}
-
 }  // namespace
 
 void wait_for_key_press() {
   if (standard_input_is_terminal()) {
-    wait_on_terminal();
+    if (!enter_key_mode()) return;
+    if (!key_waiting()) read_one_byte();
+    leave_key_mode();
     return;
   }
   // A file that still holds input, or input that has ended, answers at once;

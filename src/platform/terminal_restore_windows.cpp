@@ -1,12 +1,13 @@
-#include "platform/terminal_windows.h"
-
 #include <windows.h>
 
-#include "platform/standard_streams.h"
+#include "platform/terminal_restore.h"
 
 namespace framewise {
 namespace {
 
+// The program's only mutable state with static storage: the console's
+// handler below runs on a thread of its own and must find the colours to
+// give back.
 WORD found_attributes = 0;
 volatile LONG attributes_kept = 0;
 
@@ -14,8 +15,8 @@ void restore_attributes() {
   if (attributes_kept) ::SetConsoleTextAttribute(::GetStdHandle(STD_OUTPUT_HANDLE), found_attributes);
 }
 
-// Runs on a thread of its own when Ctrl-C or Ctrl-Break ends the program, or
-// the console window closes; the system's own handler then ends it as usual.
+// Runs when Ctrl-C or Ctrl-Break ends the program, or the console window
+// closes; the system's own handler then ends it as usual.
 BOOL WINAPI on_console_break(DWORD) {
   restore_attributes();
   return FALSE;
@@ -32,6 +33,11 @@ void note_colours_changed() {
   ::SetConsoleCtrlHandler(on_console_break, TRUE);
 }
 
-void restore_terminal() { restore_attributes(); }
+// The console's key read (_getch) takes one key without echo by itself; the
+// console's mode is never changed.
+bool enter_key_mode() { return true; }
+void leave_key_mode() {}
+
+void restore_terminal_as_found() { restore_attributes(); }
 
 }  // namespace framewise

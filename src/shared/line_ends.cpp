@@ -1,4 +1,4 @@
-#include "common/line_ends.h"
+#include "shared/line_ends.h"
 
 namespace framewise {
 

@@ -13,10 +13,10 @@ namespace framewise {
 
 struct FormatArg {
   enum class Kind { text, integer, number };
-  FormatArg(std::string_view text) : kind(Kind::text), text(text) {}
-  FormatArg(const Text& field) : kind(Kind::text), text(field.value) {}
-  FormatArg(int integer) : kind(Kind::integer), integer(integer) {}
-  FormatArg(float number) : kind(Kind::number), number(number) {}
+  FormatArg(std::string_view value) : kind(Kind::text), text(value) {}
+  FormatArg(const BoundedText& field) : kind(Kind::text), text(field.value) {}
+  FormatArg(int value) : kind(Kind::integer), integer(value) {}
+  FormatArg(float value) : kind(Kind::number), number(value) {}
 
   Kind kind;
   std::string_view text;

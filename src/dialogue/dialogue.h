@@ -1,0 +1,48 @@
+// The questions of an interview and the dialogue's memory between them. One
+// Dialogue lives for the whole run: what it remembers from one question to
+// the next, and from one interview to the next, shapes later answers.
+#pragma once
+
+#include <cstdint>
+
+#include "dialogue/answer_reading.h"
+#include "job/job_record.h"
+#include "platform/console.h"
+
+namespace framewise {
+
+class Dialogue {
+ public:
+  explicit Dialogue(Console& console) : console_(console), answers_(console) {}
+
+  // The thirteen job-level questions; sets last_frame from the answers.
+  void ask_job_settings(JobSettings& settings);
+
+  // Name, frames and values of each of the var_count variables: clamps the
+  // frames to the job's range and fixes each variable's mode and step.
+  void ask_variables(const JobSettings& settings, VarTable& var_table);
+
+  // Asks whether the job is right and gives the answer's first character.
+  char ask_confirmation();
+
+ private:
+  void ask_variable(const JobSettings& settings, AnimVar& v, int index);
+  void ask_ping_pong(AnimVar& v);
+  float ask_value(std::string_view prompt);
+
+  Console& console_;
+  AnswerReader answers_;
+
+  // Receives every frame answer and is never reset: a failed frame read
+  // keeps the last answer, clamp included, so "x" at a start frame gives the
+  // first frame and then the same at the end frame.
+  std::int16_t frame_answer_ = 0;
+  // Receives every value answer, set to 0 before each value question: a
+  // failed value read gives 0, never the value read before it.
+  float value_answer_ = 0;
+  // Never reset: an empty confirmation repeats the previous interview's
+  // answer, and in the first interview (none yet) leaves.
+  char confirm_answer_ = 0;
+};
+
+}  // namespace framewise

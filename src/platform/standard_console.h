@@ -1,0 +1,26 @@
+// The console on the real standard streams, the screen and the keyboard.
+#pragma once
+
+#include "platform/console.h"
+
+namespace framewise {
+
+class StandardConsole final : public Console {
+ public:
+  // Sets the streams up for the program's bytes: line ends and every other
+  // byte pass as they are.
+  StandardConsole();
+
+  void write(std::string_view bytes) override;
+  void write_error(std::string_view bytes) override;
+  // Only a terminal gets the control sequences, so that redirected output
+  // holds exactly the program's texts.
+  void clear_screen() override;
+  void restore_terminal() override;
+
+ protected:
+  std::size_t receive(char* buffer, std::size_t size) override;
+  void await_key() override;
+};
+
+}  // namespace framewise
