@@ -1,6 +1,7 @@
 #include "shared/line_ends.h"
 
 namespace framewise {
+namespace {
 
 void append_with_crlf(std::string& out, std::string_view text) {
   for (;;) {
@@ -14,6 +15,8 @@ void append_with_crlf(std::string& out, std::string_view text) {
     text.remove_prefix(lf + 1);
   }
 }
+
+}  // namespace
 
 std::string with_crlf(std::string_view text) {
   std::string out;

@@ -8,7 +8,6 @@
 
 namespace framewise {
 
-void append_with_crlf(std::string& out, std::string_view text);
 std::string with_crlf(std::string_view text);
 
 }  // namespace framewise

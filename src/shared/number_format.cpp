@@ -54,7 +54,7 @@ constexpr std::uint64_t powers_of_ten[20] = {1ULL,
 // Zero counts as one digit.
 int digit_count(std::uint64_t n) {
   n |= 1;
-  int guess = (std::bit_width(n) * 1233) >> 12;
+  int guess = static_cast<int>((std::bit_width(n) * 1233) >> 12);
   return guess + (n >= powers_of_ten[guess] ? 1 : 0);
 }
 
@@ -73,7 +73,7 @@ char* write_hundredths(char* out, std::uint32_t n) {
   if (whole < 10) {
     *out++ = static_cast<char>('0' + whole);
   } else if (whole < 100) {
-    std::memcpy(out, digit_pairs + 2 * whole, 2);
+    std::memcpy(out, digit_pairs + 2 * std::size_t{whole}, 2);
     out += 2;
   } else if (whole < 10000) {
     int count = whole < 1000 ? 3 : 4;
@@ -83,7 +83,7 @@ char* write_hundredths(char* out, std::uint32_t n) {
     out = write_unsigned(out, whole);
   }
   *out = '.';
-  std::memcpy(out + 1, digit_pairs + 2 * hundredths, 2);
+  std::memcpy(out + 1, digit_pairs + 2 * std::size_t{hundredths}, 2);
   return out + 3;
 }
 
@@ -155,8 +155,9 @@ constexpr auto powers_of_two = [] {
   std::memcpy(out, digits, count);
   out += count;
   if (decimals == 2) {
-    std::memcpy(out, ".00", 3);
-    out += 3;
+    *out++ = '.';
+    *out++ = '0';
+    *out++ = '0';
   }
   return out;
 }
@@ -174,7 +175,8 @@ char* format_fixed(char* out, float value, int decimals) {
     double hundredths = std::fabs(static_cast<double>(value)) * 100.0;
     if (hundredths < 99999999.5) {
       if (std::signbit(value) && value != 0) *out++ = '-';
-      return write_hundredths(out, static_cast<std::uint32_t>(hundredths + 0.5));
+      // The sum is exact, as said above, so its whole part is the rounded value.
+      return write_hundredths(out, static_cast<std::uint32_t>(hundredths + 0.5));  // NOLINT(bugprone-incorrect-roundings)
     }
   }
   if (!std::isfinite(value)) value = store_float(value);
