@@ -3,14 +3,19 @@
 #include <exception>
 #include <string_view>
 
+#include "flow/command_line.h"
 #include "output/image_name_warning.h"
 #include "output/job_summary.h"
 #include "output/render_script.h"
+#include "output/shell_script.h"
+#include "shared/console_text.h"
 #include "shared/program_end.h"
 
 namespace framewise {
 namespace {
 
+// A command line the program cannot follow (as getopt's users report it).
+constexpr int usage_status = 2;
 // A fault of the program itself (EX_SOFTWARE).
 constexpr int internal_error_status = 70;
 
@@ -32,7 +37,8 @@ Verdict run_interview(Console& console, Dialogue& dialogue, Job& job) {
   dialogue.ask_variables(job.settings, job.var_table);
   console.clear_screen();
   show_summary(console, job);
-  show_image_name_warning(console, job.settings);
+  // Only DOS cuts image names.
+  if (job.script_shell == ScriptShell::dos) show_image_name_warning(console, job.settings);
   switch (dialogue.ask_confirmation()) {
     case 'y':
     case 'Y':
@@ -50,7 +56,11 @@ void run_interviews(Console& console, Job& job) {
   for (;;) {
     switch (run_interview(console, dialogue, job)) {
       case Verdict::write_script:
-        write_render_script(console, job);
+        if (job.script_shell == ScriptShell::sh) {
+          write_shell_script(console, job);
+        } else {
+          write_render_script(console, job);
+        }
         return;
       case Verdict::start_again:
         continue;
@@ -60,8 +70,23 @@ void run_interviews(Console& console, Job& job) {
   }
 }
 
-int run_program(Console& console, Job& job) {
+int run_program(Console& console, Job& job, const std::vector<std::string>& arguments) {
   try {
+    const CommandLine line = read_command_line(arguments);
+    switch (line.action) {
+      case CommandLine::Action::show_help:
+        write_text(console, usage_text);
+        return 0;
+      case CommandLine::Action::show_version:
+        write_text(console, "framewise " FRAMEWISE_VERSION "\n");
+        return 0;
+      case CommandLine::Action::refuse:
+        write_error_text(console, "framewise: " + line.fault + "\n" + std::string(usage_text));
+        return usage_status;
+      case CommandLine::Action::interview:
+        job.script_shell = line.script_shell;
+        break;
+    }
     run_interviews(console, job);
   } catch (const ProgramEnd& end) {
     // The end of the input, or a script that cannot be written.

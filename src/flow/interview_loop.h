@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "dialogue/dialogue.h"
 #include "job/job_record.h"
 #include "platform/console.h"
@@ -16,8 +19,8 @@ Verdict run_interview(Console& console, Dialogue& dialogue, Job& job);
 // left. Each new interview sees the job as the previous one left it.
 void run_interviews(Console& console, Job& job);
 
-// The program: runs the interviews and gives the exit status. Every ending
-// passes here, the unexpected ones too.
-int run_program(Console& console, Job& job);
+// The program: reads the command line, runs the interviews and gives the
+// exit status. Every ending passes here, the unexpected ones too.
+int run_program(Console& console, Job& job, const std::vector<std::string>& arguments = {});
 
 }  // namespace framewise

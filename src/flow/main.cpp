@@ -1,10 +1,12 @@
+#include <string>
+#include <vector>
+
 #include "flow/interview_loop.h"
 #include "job/job_record.h"
 #include "platform/standard_console.h"
 
-// Command-line arguments are ignored: every setting comes from the dialogue.
-int main() {
+int main(int argc, char** argv) {
   framewise::StandardConsole console;
   framewise::Job job;
-  return framewise::run_program(console, job);
+  return framewise::run_program(console, job, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }

@@ -68,9 +68,14 @@ struct AnimVar {
 inline constexpr std::size_t max_vars = 16;
 using VarTable = std::array<AnimVar, max_vars>;
 
+// The kind of script the confirmed job becomes: a DOS batch file, or a POSIX
+// shell script for today's renderer. Chosen on the command line.
+enum class ScriptShell { dos, sh };
+
 struct Job {
   JobSettings settings;
   VarTable var_table;
+  ScriptShell script_shell = ScriptShell::dos;
 };
 
 inline constexpr std::string_view frame_ext = ".TGA";

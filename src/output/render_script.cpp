@@ -1,88 +1,21 @@
 #include "output/render_script.h"
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "shared/console_text.h"
 #include "shared/line_ends.h"
 #include "shared/number_format.h"
-#include "shared/program_end.h"
 #include "shared/text_format.h"
 #include "job/job_record.h"
 #include "output/job_summary.h"
-#include "platform/file_creation.h"
+#include "output/script_file.h"
 #include "schedule/frame_value.h"
 
 namespace framewise {
 namespace {
-
-// The script file's failures end the program with their reason and status 1.
-[[noreturn]] void fail(Console& console, std::string_view what, int error) {
-  write_error_text(console, std::string(what) + ": " + std::strerror(error) + "\n");
-  end_program(1);
-}
-
-// The script file, written piece by piece through one buffered stream, so
-// that no whole script is held in memory. Every write is checked: a full disk
-// must not be reported as a written script.
-class ScriptFile {
- public:
-  ScriptFile(Console& console, const std::string& name) : console_(console), file_(create_file_for_writing(name)) {
-    if (file_ == nullptr) fail(console_, "Can't open output file", errno);
-    // Pieces are collected here and handed over in large writes.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-    buffer_.resize(buffer_size);
-  }
-  ~ScriptFile() {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-  ScriptFile(const ScriptFile&) = delete;
-  ScriptFile& operator=(const ScriptFile&) = delete;
-
-  // Room for `size` more bytes; hands the collected ones to the stream first
-  // when they would not fit.
-  char* reserve(std::size_t size) {
-    if (used_ + size > buffer_.size()) {
-      flush();
-      if (size > buffer_.size()) buffer_.resize(size);
-    }
-    return buffer_.data() + used_;
-  }
-  void commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
-
-  // Texts with CR LF line ends already in place.
-  void write(std::string_view bytes) {
-    char* at = reserve(bytes.size());
-    std::memcpy(at, bytes.data(), bytes.size());
-    commit(at + bytes.size());
-  }
-
-  // The whole script is on disk before the user is told so.
-  void close() {
-    flush();
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (std::fclose(file) != 0) fail(console_, "Can't write output file", errno);
-  }
-
- private:
-  static constexpr std::size_t buffer_size = 1 << 17;
-
-  void flush() {
-    if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) fail(console_, "Can't write output file", errno);
-    used_ = 0;
-  }
-
-  Console& console_;
-  std::FILE* file_;
-  std::vector<char> buffer_;
-  std::size_t used_ = 0;
-};
 
 // A fixed piece of text in a frame block, its line ends already CR LF, in a
 // buffer of the writer's own. Every piece fits: the longest, the call line's
@@ -208,9 +141,7 @@ void write_render_script(Console& console, const Job& job) {
   for (std::size_t i = 0; i < max_vars; ++i) running_values[i] = job.var_table[i].start_value;
   for (int n = 0; n < s.total_frames; ++n) write_frame_block(script, block, job, n, running_values.data());
   script.close();
-
-  write_text(console, format_text("\n File %s has been created ... Press any key to continue ", {s.script_file}));
-  console.wait_for_key();
+  tell_script_written(console, s);
 }
 
 }  // namespace framewise

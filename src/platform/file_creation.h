@@ -7,6 +7,9 @@
 
 namespace framewise {
 
-std::FILE* create_file_for_writing(const std::string& name);
+// `executable`: the file may be run by name, mode 0777 less the umask, an
+// existing file included; where the system has no such mark it is ignored.
+// Binary mode: line ends are written as they stand.
+std::FILE* create_file_for_writing(const std::string& name, bool executable);
 
 }  // namespace framewise

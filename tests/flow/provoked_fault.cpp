@@ -8,6 +8,6 @@
 
 namespace framewise {
 
-std::FILE* create_file_for_writing(const std::string&) { throw std::runtime_error("provoked by the tests"); }
+std::FILE* create_file_for_writing(const std::string&, bool) { throw std::runtime_error("provoked by the tests"); }
 
 }  // namespace framewise

@@ -5,6 +5,7 @@ Runs the real binary (PROGRAM, through an emulator such as Wine when the
 command starts with one) on NAME.in in an empty folder and compares, byte for
 byte, what it writes with the expected files beside NAME.in:
 
+  NAME.args    the command-line arguments, one a line (none when missing)
   NAME.out     standard output
   NAME.err     standard error (empty when missing)
   NAME.status  the exit status (0 when missing)
@@ -40,6 +41,7 @@ def main():
     input_path = args[0]
     command = [os.path.abspath(a) if os.path.exists(a) else a for a in args[1:]]
     base = input_path[: -len(".in")]
+    command += read(base + ".args").decode().splitlines()
     if os.path.exists(base + ".same"):
         if update:
             print(f"{base}.same: update the case it names instead")

@@ -1,0 +1,64 @@
+// The script file, written piece by piece through one buffered stream, so
+// that no whole script is held in memory. Every write is checked: a full disk
+// must not be reported as a written script. A file that cannot be created or
+// written ends the program with its reason and status 1.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "job/job_record.h"
+#include "platform/console.h"
+
+namespace framewise {
+
+class ScriptFile {
+ public:
+  // `executable`: created to be run by name (where the system has such a
+  // mark), as a shell script is.
+  ScriptFile(Console& console, const std::string& name, bool executable = false);
+  ~ScriptFile();
+  ScriptFile(const ScriptFile&) = delete;
+  ScriptFile& operator=(const ScriptFile&) = delete;
+
+  // Room for `size` more bytes; hands the collected ones to the stream first
+  // when they would not fit.
+  char* reserve(std::size_t size) {
+    if (used_ + size > buffer_.size()) {
+      flush();
+      if (size > buffer_.size()) buffer_.resize(size);
+    }
+    return buffer_.data() + used_;
+  }
+  void commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+
+  // Bytes as they stand, line ends included.
+  void write(std::string_view bytes) {
+    char* at = reserve(bytes.size());
+    std::memcpy(at, bytes.data(), bytes.size());
+    commit(at + bytes.size());
+  }
+
+  // The whole script is on disk before the user is told so.
+  void close();
+
+ private:
+  static constexpr std::size_t buffer_size = 1 << 17;
+
+  void flush();
+
+  Console& console_;
+  std::FILE* file_;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
+};
+
+// The completion message, then the key wait: a key press already waiting is
+// left unread.
+void tell_script_written(Console& console, const JobSettings& settings);
+
+}  // namespace framewise

@@ -1,0 +1,18 @@
+// What the user typed, as words of a POSIX shell script: always literal,
+// never read by the shell as syntax.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace framewise {
+
+// One literal word: in single quotes, where nothing is special, and each
+// single quote of the text as '\'' (close, an escaped quote, reopen).
+std::string shell_word(std::string_view text);
+
+// The text split at spaces and tabs into words; none for a blank text.
+std::vector<std::string_view> blank_separated_words(std::string_view text);
+
+}  // namespace framewise

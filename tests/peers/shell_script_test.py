@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+"""The POSIX shell script (--shell=sh), run for real by dash, bash and
+busybox sh with stand-ins for the renderer and the per-frame command:
+each frame's include file holds the DOS script's values for that frame;
+frames render side by side under xargs -P 8, each in a private folder that
+is gone afterwards; a run killed part-way resumes with exactly the missing
+frames; a failing frame stops the run and leaves no image; hostile answers
+reach the renderer and the per-frame command as the typed text and run
+nothing else; arguments that are no frame are refused; shellcheck has
+nothing to say.
+
+Usage: shell_script_test.py PROGRAM EXAMPLES_FOLDER"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from peer_support import check, job_answers, require
+from shell_support import dos_frames, install_standins, is_executable_by_owner, records, write_script
+
+BINARY = os.path.abspath(sys.argv[1])
+EXAMPLES = os.path.abspath(sys.argv[2])
+SHELLS = [["dash"], ["bash"], ["busybox", "sh"]]
+
+
+def example_answers(script):
+    with open(os.path.join(EXAMPLES, "ball-answers.txt")) as f:
+        return f.read().replace("ball.bat", script)
+
+
+def job(script, variables, frames=12, batch=""):
+    return job_answers(script=script, include="anim.inc", scene="ball.pov", root="R", batch=batch, width=80,
+                       height=60, frames=frames, variables=variables)
+
+
+# (what, answers for a script named SCRIPT): the example and the jobs whose
+# values are hard to get right.
+JOBS = [
+    ("the example", example_answers),
+    ("a Linear ramp that starts before frame 1", lambda s: job(s, [("L", -5, 0, 5, 10, None)], frames=8)),
+    ("single and twin peaks", lambda s: job(s, [("S", 1, 2, 9, 2, 5), ("T", 2, 0, 11, 0, -3)])),
+    # Even ones ping-pong (equal start and end values), odd ones are Linear.
+    ("16 variables", lambda s: job(s, [(f"V{i}", 1 + i % 3, i * 0.5, 12 - i % 4, -i if i % 2 else i * 0.5,
+                                        None if i % 2 else 7) for i in range(16)])),
+    ("one frame", lambda s: job(s, [("X", 1, 4, 1, 9, None)], frames=1)),
+]
+
+
+def run(command, folder, env, timeout=120):
+    return subprocess.run(command, cwd=folder, env=env, capture_output=True, timeout=timeout)
+
+
+def new_folder(top, name):
+    folder = os.path.join(top, name)
+    os.mkdir(folder)
+    with open(os.path.join(EXAMPLES, "ball.pov")) as f, open(os.path.join(folder, "ball.pov"), "w") as g:
+        g.write(f.read())
+    return folder, install_standins(folder)
+
+
+def includes_by_image(folder):
+    """{image name the renderer was asked for: the include file's lines}"""
+    seen = {}
+    for record in records(folder):
+        image = [a for a in record["args"] if a.startswith("+O")][-1][2:]
+        check(image == "frame.tga", f"the renderer writes {image}, not into its own folder")
+        frame = int(record["cwd"].rsplit("-", 1)[1])
+        check(frame not in seen, f"frame {frame} rendered twice")
+        seen[frame] = record["files"].get("anim.inc", "").split("\n")[:-1]
+    return seen
+
+
+def no_private_folders(folder, what):
+    left = [n for n in os.listdir(folder) if n.startswith(".framewise-")]
+    check(not left, f"{what}: private folders left: {left}")
+
+
+def test_same_values(top):
+    for i, (what, answers) in enumerate(JOBS):
+        folder, env = new_folder(top, f"values-{i}")
+        write_script(BINARY, folder, answers("a.bat"), shell="dos")
+        write_script(BINARY, folder, answers("a.sh"))
+        check(is_executable_by_owner(os.path.join(folder, "a.sh")), f"{what}: the script is not executable")
+        expected = dos_frames(os.path.join(folder, "a.bat"))
+        for shell in SHELLS if i == 0 else SHELLS[:1]:
+            done = run(shell + ["./a.sh"], folder, env)
+            check(done.returncode == 0, f"{what} under {shell[0]}: status {done.returncode}: {done.stderr!r}")
+            got = includes_by_image(folder)
+            check(sorted(got) == list(range(1, len(expected) + 1)), f"{what}: frames rendered {sorted(got)}")
+            for n, lines in enumerate(expected, 1):
+                check(got[n] == lines, f"{what} under {shell[0]}, frame {n}: {got[n]} instead of {lines}")
+            images = sorted(n for n in os.listdir(folder) if n.endswith(".tga"))
+            check(images == ["%s%03d.tga" % ("BALL" if i == 0 else "R", n) for n in range(len(expected))],
+                  f"{what}: images {images}")
+            for image in images:
+                os.remove(os.path.join(folder, image))
+            no_private_folders(folder, what)
+    print("every frame's include file holds its DOS block's values, under dash, bash and busybox sh")
+
+
+def test_frames_at_once(top):
+    folder, env = new_folder(top, "parallel")
+    write_script(BINARY, folder, example_answers("a.bat"), shell="dos")
+    write_script(BINARY, folder, example_answers("a.sh"))
+    env = dict(env, STANDIN_SLEEP="0.3")
+    done = subprocess.run("seq 1 12 | xargs -P 8 -n 1 ./a.sh", shell=True, cwd=folder, env=env, capture_output=True,
+                          timeout=120)
+    check(done.returncode == 0, f"xargs -P 8: status {done.returncode}: {done.stderr!r}")
+    got = includes_by_image(folder)
+    for n, lines in enumerate(dos_frames(os.path.join(folder, "a.bat")), 1):
+        check(got.get(n) == lines, f"side by side, frame {n} saw {got.get(n)}")
+    no_private_folders(folder, "side by side")
+    print("12 frames under xargs -P 8 each saw their own values; no private folder is left")
+
+
+def images(folder):
+    found = {}
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".tga"):
+            with open(os.path.join(folder, name), "rb") as f:
+                found[name] = f.read()
+    return found
+
+
+def test_resume(top):
+    whole, env = new_folder(top, "whole")
+    write_script(BINARY, whole, example_answers("a.sh"))
+    check(run(["./a.sh"], whole, env).returncode == 0, "the uninterrupted run failed")
+    expected = images(whole)
+
+    folder, env = new_folder(top, "resumed")
+    write_script(BINARY, folder, example_answers("a.sh"))
+    env = dict(env, STANDIN_SLEEP="0.4")
+    started = subprocess.Popen(["./a.sh"], cwd=folder, env=env, start_new_session=True, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    deadline = time.time() + 60
+    while time.time() < deadline and len(images(folder)) < 4:
+        time.sleep(0.02)
+    os.killpg(started.pid, signal.SIGTERM)
+    started.wait(timeout=30)
+    check(started.returncode != 0, "the killed run reported success")
+    no_private_folders(folder, "after SIGTERM")
+    kept = images(folder)
+    check(4 <= len(kept) < 12, f"the kill came at the wrong moment: {len(kept)} images")
+    check(all(expected[name] == data for name, data in kept.items()), "a killed run left a partial image")
+    records(folder)
+    check(run(["./a.sh"], folder, dict(env, STANDIN_SLEEP="")).returncode == 0, "the resumed run failed")
+    rendered = sorted(includes_by_image(folder))
+    check(rendered == list(range(len(kept) + 1, 13)), f"the resumed run rendered frames {rendered}")
+    check(images(folder) == expected, "the resumed run's images differ from an uninterrupted run's")
+    print(f"killed after {len(kept)} frames, the run again rendered frames {rendered[0]} to 12 only, "
+          "and the images match")
+
+
+def test_failing_frame(top):
+    folder, env = new_folder(top, "failing")
+    write_script(BINARY, folder, example_answers("a.sh"))
+    done = run(["./a.sh"], folder, dict(env, STANDIN_FAIL="#declare BALL = -0.40;"))
+    check(done.returncode != 0, "a failing frame reported success")
+    check(b"frame 3: the renderer failed with status 3" in done.stderr, f"standard error: {done.stderr!r}")
+    check(sorted(images(folder)) == ["BALL000.tga", "BALL001.tga"], f"images after the failure: {images(folder)}")
+    no_private_folders(folder, "a failing frame")
+    print("a failing frame stops the run, names the frame and leaves no image of it")
+
+
+def test_arguments(top):
+    folder, env = new_folder(top, "arguments")
+    write_script(BINARY, folder, example_answers("a.sh"))
+    for bad in ["0", "13", "x", "", "-1", "1.5", "99999999999999999999", "000"]:
+        done = run(["./a.sh", "1", bad], folder, env)
+        check(done.returncode == 2, f"argument {bad!r}: status {done.returncode}")
+        check(f"not a frame of this job of 12 frames: {bad}".encode() in done.stderr, f"{bad!r}: {done.stderr!r}")
+        check(not records(folder), f"argument {bad!r}: something rendered before the refusal")
+    done = run(["./a.sh", "7", "009", "12"], folder, env)
+    check(done.returncode == 0, f"frames 7 9 12: {done.stderr!r}")
+    check(sorted(includes_by_image(folder)) == [7, 9, 12], "the frames named were not the ones rendered")
+    done = run(["./a.sh", "7"], folder, env)
+    check(done.returncode == 0 and not records(folder) and not records(folder, "after"),
+          "a frame whose image exists was rendered again")
+    print("frames are chosen by number; an argument that is no frame is refused with status 2")
+
+
+# Hostile answers: every name a shell could misread. The scene, the include
+# file and the root are read as words (no blanks); the switches and the
+# per-frame command are taken whole.
+HOSTILE = [
+    ("$(touch${IFS}X)", "`touch${IFS}X`", "-$*;|", ["a b", "$(x", "`;|", "'\"* -x"],
+     "post '$(touch X)' \"a b\" * ; | `touch X` -x $HOME"),
+    ("-s'\"$x*;|.pov", "'$(id)';.inc", "'\"`", ["-", "' '", "$x", "|&>\\"], "post -- --x=$(y) ';' '\"'"),
+]
+
+
+def test_hostile_names(top):
+    for i, (scene, include, root, switches, batch) in enumerate(HOSTILE):
+        folder, env = new_folder(top, f"hostile-{i}")
+        answers = [scene, include, "a.sh", root, batch, "80", "60", *switches, "2", "1", "N", "1 0", "2 1", "y"]
+        write_script(BINARY, folder, "\n".join(answers) + "\n")
+        check(subprocess.run(["shellcheck", "a.sh"], cwd=folder).returncode == 0, f"shellcheck: hostile job {i}")
+        for shell in SHELLS:
+            done = run(shell + ["./a.sh"], folder, env)
+            check(done.returncode == 0, f"hostile job {i} under {shell[0]}: {done.stderr!r}")
+            renders = sorted(records(folder), key=lambda r: r["cwd"])
+            check(len(renders) == 2, f"hostile job {i}: {len(renders)} renders")
+            # Typed in the order quality, abort, status, anti-aliasing; the
+            # render line's order is quality, status, anti-aliasing, abort.
+            words = [w for s in (switches[0], switches[2], switches[3], switches[1]) for w in s.split()]
+            expected = words + ["-p", "+ft", "+w80", "+h60", "+I" + os.path.join(folder, scene), "+L" + folder,
+                                "+Oframe.tga"]
+            for render in renders:
+                check(render["args"] == expected, f"hostile job {i}: the renderer got {render['args']}")
+                check(list(render["files"]) == [include], f"hostile job {i}: the renderer found {render['files']}")
+            afters = sorted(records(folder, "after"), key=lambda r: r["args"][-1])
+            images = [root + "000.tga", root + "001.tga"]
+            check([a["args"] for a in afters] == [batch.split()[1:] + [image] for image in images],
+                  f"hostile job {i}: the per-frame command got {[a['args'] for a in afters]}")
+            check(sorted(n for n in os.listdir(folder) if n.endswith(".tga")) == sorted(images),
+                  f"hostile job {i}: images {os.listdir(folder)}")
+            check(not os.path.exists(os.path.join(folder, "X")), f"hostile job {i}: a typed command ran")
+            for image in images:
+                os.remove(os.path.join(folder, image))
+    print("hostile answers reach the renderer and the per-frame command as typed; nothing else runs")
+
+
+def test_shellcheck(top):
+    folder, _ = new_folder(top, "shellcheck")
+    for i, (what, answers) in enumerate(JOBS):
+        write_script(BINARY, folder, answers(f"a{i}.sh"))
+        done = subprocess.run(["shellcheck", f"a{i}.sh"], cwd=folder, capture_output=True, text=True)
+        check(done.returncode == 0, f"shellcheck on {what}:\n{done.stdout}")
+    print("shellcheck reports nothing on the written scripts")
+
+
+def main():
+    require("dash", "bash", "busybox", "shellcheck", "xargs")
+    with tempfile.TemporaryDirectory() as top:
+        for test in (test_same_values, test_frames_at_once, test_resume, test_failing_frame, test_arguments,
+                     test_hostile_names, test_shellcheck):
+            test(top)
+
+
+if __name__ == "__main__":
+    main()
