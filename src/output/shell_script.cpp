@@ -134,8 +134,10 @@ first_record=@FIRST@
 framewise_declare() {
 @DECLARE@}
 
+# -D first: no preview, as the DOS renderer by default, and a typed +d wins.
+# Today's renderer otherwise draws one on the terminal and fails without one.
 framewise_render() {
-  "$renderer"@SWITCHES@ +ft @SIZE@ "+I$scene_path" "+L$scene_dir" "+O$1"
+  "$renderer" -D@SWITCHES@ +ft @SIZE@ "+I$scene_path" "+L$scene_dir" "+O$1"
 }
 
 framewise_after() {

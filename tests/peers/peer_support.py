@@ -144,6 +144,20 @@ def prepare_render_job(binary, folder, examples):
     write_job(binary, folder, job_answers(**RENDER_JOB))
 
 
+def read_tga(path):
+    """(width, height, pixels) of an uncompressed true-colour TGA. The file's
+    trailing extension area holds the time of writing, so only the pixels
+    are compared."""
+    with open(path, "rb") as f:
+        data = f.read()
+    check(len(data) >= 18 and data[2] == 2 and data[16] in (24, 32), f"{path} is not an uncompressed true-colour TGA")
+    width, height = int.from_bytes(data[12:14], "little"), int.from_bytes(data[14:16], "little")
+    start = 18 + data[0]
+    pixels = data[start:start + width * height * data[16] // 8]
+    check(len(pixels) == width * height * data[16] // 8, f"{path} is cut short")
+    return width, height, pixels
+
+
 def check(condition, message):
     if not condition:
         print("FAILED:", message)

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from peer_support import (check, find_file, frames_from_log, prepare_render_job, renderer_switches, require,
+from peer_support import (check, find_file, frames_from_log, prepare_render_job, read_tga, renderer_switches, require,
                           run_in_dosbox)
 
 HARNESS_INI = "Output_File_Type=T\nDisplay=Off\n"
@@ -23,20 +23,6 @@ def render_lines(script_path):
     with open(script_path, "rb") as f:
         text = f.read().decode("ascii")
     return [line for line in text.split("\r\n") if line.startswith("povray.exe ")]
-
-
-def read_tga(path):
-    """(width, height, pixels) of an uncompressed true-colour TGA. The file's
-    trailing extension area holds the time of writing, so only the pixels
-    are compared."""
-    with open(path, "rb") as f:
-        data = f.read()
-    check(len(data) >= 18 and data[2] == 2 and data[16] in (24, 32), f"{path} is not an uncompressed true-colour TGA")
-    width, height = int.from_bytes(data[12:14], "little"), int.from_bytes(data[14:16], "little")
-    start = 18 + data[0]
-    pixels = data[start:start + width * height * data[16] // 8]
-    check(len(pixels) == width * height * data[16] // 8, f"{path} is cut short")
-    return width, height, pixels
 
 
 def main():

@@ -206,7 +206,7 @@ def test_hostile_names(top):
             # Typed in the order quality, abort, status, anti-aliasing; the
             # render line's order is quality, status, anti-aliasing, abort.
             words = [w for s in (switches[0], switches[2], switches[3], switches[1]) for w in s.split()]
-            expected = words + ["-p", "+ft", "+w80", "+h60", "+I" + os.path.join(folder, scene), "+L" + folder,
+            expected = ["-D"] + words + ["-p", "+ft", "+w80", "+h60", "+I" + os.path.join(folder, scene), "+L" + folder,
                                 "+Oframe.tga"]
             for render in renders:
                 check(render["args"] == expected, f"hostile job {i}: the renderer got {render['args']}")

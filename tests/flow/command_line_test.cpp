@@ -1,0 +1,54 @@
+#include "flow/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flow/interview_loop.h"
+#include "support/text_console.h"
+
+namespace framewise {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, ChoosesTheShellOrRefusesNamingTheArgument) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Action action;
+    ScriptShell shell;
+    std::string fault;
+  } cases[] = {
+      {{}, Action::interview, ScriptShell::dos, ""},
+      {{"--shell=dos"}, Action::interview, ScriptShell::dos, ""},
+      {{"--shell=sh"}, Action::interview, ScriptShell::sh, ""},
+      {{"--shell=sh", "--shell=dos"}, Action::interview, ScriptShell::dos, ""},
+      {{"--help"}, Action::show_help, ScriptShell::dos, ""},
+      {{"--version"}, Action::show_version, ScriptShell::dos, ""},
+      {{"--shell=csh"}, Action::refuse, ScriptShell::dos, "unknown shell: csh (dos or sh)"},
+      {{"--shell="}, Action::refuse, ScriptShell::dos, "unknown shell:  (dos or sh)"},
+      {{"--shell"}, Action::refuse, ScriptShell::dos, "unknown option: --shell"},
+      {{"--help", "-x"}, Action::refuse, ScriptShell::dos, "unknown option: -x"},
+      {{"anim.bat"}, Action::refuse, ScriptShell::dos, "unexpected argument: anim.bat"},
+  };
+  for (const Case& c : cases) {
+    CommandLine line = read_command_line(c.arguments);
+    std::string shown = c.arguments.empty() ? "(none)" : c.arguments[0];
+    EXPECT_EQ(line.action, c.action) << shown;
+    EXPECT_EQ(line.script_shell, c.shell) << shown;
+    EXPECT_EQ(line.fault, c.fault) << shown;
+  }
+}
+
+TEST(CommandLine, ARefusedLineEndsBeforeTheScreenIsCleared) {
+  testing::TextConsole console("s.pov\n");
+  Job job;
+  EXPECT_EQ(run_program(console, job, {"--shell=bat"}), 2);
+  EXPECT_EQ(console.screen_clears, 0);
+  EXPECT_EQ(console.output, "");
+  EXPECT_TRUE(console.errors.starts_with("framewise: unknown shell: bat (dos or sh)\r\nusage: framewise"));
+}
+
+}  // namespace
+}  // namespace framewise

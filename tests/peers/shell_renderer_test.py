@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Debian's POV-Ray 3.7 renders the example through the shell script three
+ways: frame after frame, side by side under xargs -P 4, and spread by GNU
+parallel over two ssh logins into a sshd of the test's own (a throwaway key
+on a loopback port) that share the folder. Every way gives the same 12
+images, pixel for pixel (the files differ only in the time they hold). The
+wall-time ratio of the serial run to the side-by-side one is printed.
+
+Usage: shell_renderer_test.py PROGRAM EXAMPLES_FOLDER"""
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+from peer_support import check, read_tga, require
+from shell_support import write_script
+
+BINARY = os.path.abspath(sys.argv[1])
+EXAMPLES = os.path.abspath(sys.argv[2])
+IMAGES = ["BALL%03d.tga" % n for n in range(12)]
+
+
+def job_folder(top, name):
+    """A folder with the example scene and its shell script, ball.sh."""
+    folder = os.path.join(top, name)
+    os.mkdir(folder)
+    shutil.copy(os.path.join(EXAMPLES, "ball.pov"), folder)
+    with open(os.path.join(EXAMPLES, "ball-answers.txt")) as f:
+        write_script(BINARY, folder, f.read().replace("ball.bat", "ball.sh"))
+    return folder
+
+
+def render(folder, command, what):
+    """Runs the render command; its wall time and the images' pixels."""
+    env = dict(os.environ, HOME=folder)  # the renderer keeps its settings there
+    start = time.perf_counter()
+    done = subprocess.run(command, shell=True, cwd=folder, env=env, capture_output=True, timeout=600)
+    elapsed = time.perf_counter() - start
+    check(done.returncode == 0, f"{what}: status {done.returncode}: {done.stderr[-1500:]!r}")
+    found = sorted(n for n in os.listdir(folder) if n.endswith(".tga"))
+    check(found == IMAGES, f"{what}: images {found}")
+    check(not [n for n in os.listdir(folder) if n.startswith(".framewise-")], f"{what}: private folders left")
+    return elapsed, {name: read_tga(os.path.join(folder, name)) for name in IMAGES}
+
+
+class Sshd:
+    """A sshd on a free loopback port that lets in one throwaway key."""
+
+    def __init__(self, top):
+        self.folder = os.path.join(top, "sshd")
+        os.mkdir(self.folder)
+        for key in ("host", "user"):
+            subprocess.run(["ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-f", os.path.join(self.folder, key)],
+                           check=True)
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            self.port = s.getsockname()[1]
+        config = os.path.join(self.folder, "sshd_config")
+        with open(config, "w") as f:
+            f.write(f"Port {self.port}\nListenAddress 127.0.0.1\nHostKey {self.folder}/host\n"
+                    f"AuthorizedKeysFile {self.folder}/user.pub\nPidFile {self.folder}/sshd.pid\n"
+                    "PasswordAuthentication no\nKbdInteractiveAuthentication no\nUsePAM no\nStrictModes no\n"
+                    "PermitRootLogin prohibit-password\n")
+        if os.geteuid() == 0:
+            os.makedirs("/run/sshd", exist_ok=True)  # its privilege separation needs it
+        self.process = subprocess.Popen(["/usr/sbin/sshd", "-D", "-e", "-f", config], stderr=subprocess.PIPE)
+        # The ssh that GNU parallel uses: the port, the key, no questions.
+        self.ssh = os.path.join(self.folder, "ssh")
+        with open(self.ssh, "w") as f:
+            f.write(f"#!/bin/sh\nexec ssh -p {self.port} -i {self.folder}/user -o BatchMode=yes "
+                    "-o StrictHostKeyChecking=no -o UserKnownHostsFile=/dev/null -o LogLevel=ERROR \"$@\"\n")
+        os.chmod(self.ssh, 0o755)
+        deadline = time.time() + 20
+        while subprocess.run([self.ssh, "127.0.0.1", "true"], capture_output=True).returncode != 0:
+            if self.process.poll() is not None:
+                check(False, f"sshd ended at once: {self.process.stderr.read()[-1500:]!r}")
+            check(time.time() < deadline, "sshd did not let the test in within 20 seconds")
+            time.sleep(0.1)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=30)
+
+
+def main():
+    require("povray", "xargs", "parallel", "ssh", "ssh-keygen", "/usr/sbin/sshd")
+    user = subprocess.run(["id", "-un"], capture_output=True, text=True, check=True).stdout.strip()
+    with tempfile.TemporaryDirectory() as top:
+        serial_time, serial = render(job_folder(top, "serial"), "./ball.sh", "serial")
+        parallel_time, side_by_side = render(job_folder(top, "xargs"), "seq 1 12 | xargs -P 4 -n 1 ./ball.sh",
+                                             "xargs -P 4")
+        for name in IMAGES:
+            check(side_by_side[name] == serial[name], f"{name} under xargs -P 4 differs from the serial run's")
+        print(f"xargs -P 4 drew the same 12 images; wall time serial / xargs -P 4: {serial_time / parallel_time:.2f}")
+
+        sshd = Sshd(top)
+        try:
+            folder = job_folder(top, "parallel")
+            logins = f"1/{user}@127.0.0.1,1/{user}@localhost"
+            _, spread = render(folder, f"parallel --ssh {sshd.ssh} -S {logins} --wd {folder} --env HOME "
+                               "--joblog jobs.txt ./ball.sh ::: $(seq 1 12)", "GNU parallel over two logins")
+            with open(os.path.join(folder, "jobs.txt")) as f:
+                hosts = {line.split("\t")[1] for line in f.read().splitlines()[1:]}
+            check(hosts == {f"{user}@127.0.0.1", f"{user}@localhost"}, f"the frames went to {hosts}")
+            for name in IMAGES:
+                check(spread[name] == serial[name], f"{name} from GNU parallel differs from the serial run's")
+        finally:
+            sshd.stop()
+        print("GNU parallel spread the frames over two ssh logins sharing the folder: the same 12 images")
+
+
+if __name__ == "__main__":
+    main()
