@@ -5,7 +5,10 @@ median time of framewise writing the script against cat copying the finished
 script to a new file on the same disk, and framewise's peak memory for this
 job and for one of 1,000 frames.
 
-    python3 bench/largest_job.py build/framewise [runs]
+    python3 bench/largest_job.py build/framewise [runs] [--shell=sh]
+
+With --shell=sh the program writes the POSIX shell script instead (under
+the same name, big.bat).
 
 Run by hand; the machine is shared, so read the ratios, not the times."""
 import os
@@ -47,8 +50,10 @@ def run_measured(command, stdin_path, stdout_path, cwd):
 
 
 def main():
-    binary = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    options = [a for a in sys.argv[1:] if a.startswith("--")]
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    binary = os.path.abspath(args[0])
+    runs = int(args[1]) if len(args) > 1 else 21
     # Beside the build, on the same disk as the copy cat makes.
     with tempfile.TemporaryDirectory(dir=os.path.dirname(binary)) as folder:
         memory = {}
@@ -61,13 +66,15 @@ def main():
             for name in ("big.bat", "copy.bat"):
                 if os.path.exists(os.path.join(folder, name)):
                     os.remove(os.path.join(folder, name))
-            elapsed, peak = run_measured([binary], os.path.join(folder, "answers-32767.txt"), os.devnull, folder)
+            elapsed, peak = run_measured([binary] + options, os.path.join(folder, "answers-32767.txt"), os.devnull,
+                                         folder)
             framewise_times.append(elapsed)
             memory[32767] = max(memory.get(32767, 0), peak)
             elapsed, _ = run_measured(["cat", "big.bat"], os.devnull, os.path.join(folder, "copy.bat"), folder)
             cat_times.append(elapsed)
         size = os.path.getsize(os.path.join(folder, "big.bat"))
-        _, memory[1000] = run_measured([binary], os.path.join(folder, "answers-1000.txt"), os.devnull, folder)
+        _, memory[1000] = run_measured([binary] + options, os.path.join(folder, "answers-1000.txt"), os.devnull,
+                                       folder)
 
     framewise_median, cat_median = statistics.median(framewise_times), statistics.median(cat_times)
     pair_ratios = sorted(f / c for f, c in zip(framewise_times, cat_times))

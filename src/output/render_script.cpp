@@ -1,6 +1,5 @@
 #include "output/render_script.h"
 
-#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -12,7 +11,7 @@
 #include "job/job_record.h"
 #include "output/job_summary.h"
 #include "output/script_file.h"
-#include "schedule/frame_value.h"
+#include "schedule/frame_walk.h"
 
 namespace framewise {
 namespace {
@@ -100,18 +99,15 @@ char* put_image_number(char* out, int n) {
   return format_unsigned(out, static_cast<unsigned>(n));
 }
 
-// `running_values` holds each Linear ramp's running value from the frame
-// before and takes this frame's.
-void write_frame_block(ScriptFile& script, const FrameBlock& block, const Job& job, int n, float* running_values) {
+// `values`: this frame's value of each variable.
+void write_frame_block(ScriptFile& script, const FrameBlock& block, int n, const float* values) {
   char* out = script.reserve(block.largest);
   out = block.frame_comment.put(out);
   out = format_unsigned(out, static_cast<unsigned>(n + 1));
   out = block.line_end.put(out);
   for (std::size_t i = 0; i < block.echo_head.size(); ++i) {
     out = block.echo_head[i].put(out);
-    const FrameValue at = frame_value(job.var_table[i], n + 1, job.settings.first_frame, running_values[i]);
-    running_values[i] = at.running_value;
-    out = format_fixed(out, at.value, 2);
+    out = format_fixed(out, values[i], 2);
     out = block.echo_tail[i].put(out);
   }
   out = block.render_head.put(out);
@@ -134,12 +130,9 @@ void write_render_script(Console& console, const Job& job) {
   append_summary_comment(summary, job);
   script.write(with_crlf(summary));
 
-  // The walk over the frames owns the Linear ramps' running values; a new
-  // script starts each at its start value.
   const FrameBlock block = frame_block(job);
-  std::array<float, max_vars> running_values{};
-  for (std::size_t i = 0; i < max_vars; ++i) running_values[i] = job.var_table[i].start_value;
-  for (int n = 0; n < s.total_frames; ++n) write_frame_block(script, block, job, n, running_values.data());
+  FrameWalk walk(job.var_table, s.var_count, s.first_frame);
+  for (int n = 0; n < s.total_frames; ++n) write_frame_block(script, block, n, walk.values_at(n + 1));
   script.close();
   tell_script_written(console, s);
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +12,8 @@
 #include "output/job_summary.h"
 #include "output/script_file.h"
 #include "output/shell_words.h"
-#include "schedule/frame_value.h"
+#include "job/stored_float.h"
+#include "schedule/frame_walk.h"
 #include "shared/number_format.h"
 
 namespace framewise {
@@ -33,47 +37,78 @@ std::string summary_comments(const Job& job) {
   return comments;
 }
 
-// Each frame's values, walked in frame order as the DOS script's blocks
-// are, so both scripts hold the same values for the same frame.
+// The most room a variable's value can take: its values lie between its
+// start and end values, or its start and mid values for a ping-pong one,
+// with some slack for the rounding a Linear ramp accumulates; one more for
+// a minus sign.
+std::size_t widest_value(const AnimVar& v) {
+  double bound = std::max(std::fabs(static_cast<double>(v.start_value)), std::fabs(static_cast<double>(v.end_value)));
+  if (v.mode != Linear) bound = std::max(bound, std::fabs(static_cast<double>(v.mid_value)));
+  std::array<char, max_fixed_length> text;
+  return static_cast<std::size_t>(format_fixed(text.data(), store_float(bound * 1.01 + 0.01), 2) - text.data()) + 1;
+}
+
+// Each frame's include file as one record of fixed width at the end of the
+// script: its "#declare NAME = VALUE;" lines, which the shell reads as
+// comments, and blanks before the last line end up to the width. Frames are
+// walked in order, as the DOS script's blocks are, so both scripts hold the
+// same values for the same frame.
 class FrameRecords {
  public:
-  explicit FrameRecords(const Job& job) : job_(job) {
-    const AnimVar* first = job.var_table.data();
-    for (std::size_t i = 0; i < max_vars; ++i) running_values_[i] = first[i].start_value;
-  }
-
-  // Frame `frame`'s record, "#" and the values separated by blanks, at `out`;
-  // returns its end. Room: 1 + max_vars * (max_fixed_length + 1).
-  char* next(char* out, int frame) {
-    *out++ = '#';
-    const int variables = std::max<int>(job_.settings.var_count, 0);
+  explicit FrameRecords(const Job& job)
+      : walk_(job.var_table, job.settings.var_count, job.settings.first_frame) {
+    const int variables = std::max<int>(job.settings.var_count, 0);
     for (int i = 0; i < variables; ++i) {
-      if (i > 0) *out++ = ' ';
-      const FrameValue at = frame_value(job_.var_table[i], frame, job_.settings.first_frame, running_values_[i]);
-      running_values_[i] = at.running_value;
-      out = format_fixed(out, at.value, 2);
+      const AnimVar& v = job.var_table[i];
+      Line line;
+      const std::string head = "#declare " + v.name.value + " = ";
+      std::memcpy(line.head, head.data(), head.size());
+      line.head_size = head.size();
+      lines_.push_back(line);
+      width_ += head.size() + widest_value(v) + 2;
     }
-    return out;
+    if (width_ == 0) width_ = 1;  // no variables: a record of a line end alone
   }
 
-  static constexpr std::size_t room = 1 + max_vars * (max_fixed_length + 1);
+  std::size_t width() const { return width_; }
+
+  // Room past a record that a value wider than its room could reach
+  // before the check below sees it.
+  static constexpr std::size_t slack = max_vars * (max_fixed_length + 32);
+
+  // Frame `frame`'s record at `out`, which has room for width() + slack
+  // bytes.
+  void write(char* out, int frame) {
+    char* end = out;
+    const float* values = walk_.values_at(frame);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      const Line& line = lines_[i];
+      std::memcpy(end, line.head, sizeof line.head);  // a fixed size: a few moves, no call
+      end += line.head_size;
+      end = format_fixed(end, values[i], 2);
+      *end++ = ';';
+      *end++ = '\n';
+    }
+    // The room was worked out from the variables alone; a value beyond it
+    // would shift every later record.
+    if (end > out + width_) throw std::length_error("a frame's values are wider than its record");
+    if (end > out) --end;  // the blanks go before the last line end
+    for (char* blank = out + width_ - 1; end < blank; ++end) *end = ' ';
+    out[width_ - 1] = '\n';
+  }
 
  private:
-  const Job& job_;
-  std::array<float, max_vars> running_values_{};
-};
+  struct Line {
+    // "#declare NAME = ", at most 9 + 5 + 3 characters, copied whole: the
+    // bytes past it are overwritten by the value or lie in the slack.
+    char head[32] = {};
+    std::size_t head_size = 0;
+  };
 
-// The longest record of the job, its line end included: every record is
-// padded to it, so that any frame's record is found by its number alone.
-std::size_t record_width(const Job& job) {
-  FrameRecords records(job);
-  std::array<char, FrameRecords::room> buffer;
-  std::size_t widest = 1;
-  for (int n = 1; n <= job.settings.total_frames; ++n) {
-    widest = std::max(widest, static_cast<std::size_t>(records.next(buffer.data(), n) - buffer.data()));
-  }
-  return widest + 1;
-}
+  FrameWalk walk_;
+  std::vector<Line> lines_;
+  std::size_t width_ = 0;
+};
 
 std::string join_words(const std::vector<std::string_view>& words) {
   std::string joined;
@@ -95,15 +130,6 @@ std::string switch_words(const JobSettings& s) {
   return join_words(words);
 }
 
-std::string declare_lines(const Job& job) {
-  std::string lines;
-  for (int i = 0; i < job.settings.var_count; ++i) {
-    lines += "  printf '#declare %s = %s;\\n' " + shell_word(job.var_table[i].name.value) + " \"${" +
-             std::to_string(i + 1) + "}\"\n";
-  }
-  return lines;
-}
-
 // The code of the script, after the summary. @NAME@ stands for what the job
 // gives; first_record is padded so that the head's length does not depend
 // on it.
@@ -115,24 +141,22 @@ constexpr std::string_view script_code = R"sh(#
 # skipped, so running the script again renders exactly the frames missing.
 # Each frame renders in a private folder of its own, so frames render side
 # by side, here or on machines that share this folder:
-#   seq 1 @FRAMES@ | xargs -P 8 -n 1 ./@SCRIPT@
+#   seq 1 @FRAMES@ | xargs -P 8 -n 1 ./@SCRIPT_NAME@
 
 # Every answer stands in single quotes, taken literally: $, ` and \ too.
 # shellcheck disable=SC2016,SC1003
 set -f
-IFS=' '
 
 scene=@SCENE@
 include=@INCLUDE@
 root=@ROOT@
 frames=@FRAMES@
-# The frames' values stand at the end of this file, one record of this
-# width per frame, the first in record first_record counted from 0.
+variables=@VARIABLES@
+# Each frame's include file stands at the end of this file, one record of
+# this width per frame with blanks at its end, the first in record
+# first_record counted from 0.
 record_width=@WIDTH@
 first_record=@FIRST@
-
-framewise_declare() {
-@DECLARE@}
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins.
 # Today's renderer otherwise draws one on the terminal and fails without one.
@@ -168,16 +192,18 @@ renderer=${POVRAY:-povray}
 framewise_frame() {
   image=$(printf '%s%03d.tga' "$root" "$(($1 - 1))")
   if [ -e "$image" ]; then return 0; fi
-  record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
-    framewise_fail "frame $1: cannot read its values from $0"
   work=.framewise-$$-$1
   mkdir -- "$work" || framewise_fail "frame $1: cannot make the folder $work"
-  case $include in
-    */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
-  esac
-  # shellcheck disable=SC2086 # the record's values are its words
-  framewise_declare ${record#?} > "$work/$include" ||
-    framewise_fail "frame $1: cannot write the include file"
+  # Without variables the scene's own include file stands, as in DOS.
+  if [ "$variables" -gt 0 ]; then
+    record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
+      framewise_fail "frame $1: cannot read its include file from $0"
+    record=${record%"${record##*[! ]}"}
+    case $include in
+      */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
+    esac
+    printf '%s\n' "$record" > "$work/$include" || framewise_fail "frame $1: cannot write the include file"
+  fi
   if (cd "$work" && framewise_render frame.tga); then :; else
     framewise_fail "frame $1: the renderer failed with status $?"
   fi
@@ -222,7 +248,7 @@ std::string script_head(const Job& job, std::size_t width) {
   const JobSettings& s = job.settings;
   std::string code(script_code);
   const std::vector<std::string_view> after = blank_separated_words(s.frame_batch.value);
-  replace(code, "@DECLARE@", job.settings.var_count > 0 ? declare_lines(job) : "  :\n");
+  replace(code, "@VARIABLES@", std::to_string(std::max<int>(s.var_count, 0)));
   replace(code, "@AFTER@", after.empty() ? "  :\n" : "  command" + join_words(after) + " \"$1\"\n");
   replace(code, "@SWITCHES@", switch_words(s));
   replace(code, "@SIZE@",
@@ -230,7 +256,7 @@ std::string script_head(const Job& job, std::size_t width) {
   replace(code, "@SCENE@", shell_word(s.scene_file.value));
   replace(code, "@INCLUDE@", shell_word(s.include_file.value));
   replace(code, "@ROOT@", shell_word(s.frame_root.value));
-  replace(code, "@SCRIPT@", shell_word(s.script_file.value));
+  replace(code, "@SCRIPT_NAME@", s.script_file.value);  // in a comment
   replace(code, "@FRAMES@", std::to_string(std::max<int>(s.total_frames, 0)));
   replace(code, "@WIDTH@", std::to_string(width));
   std::string head = "#!/bin/sh\n" + summary_comments(job) + code;
@@ -252,14 +278,13 @@ std::string script_head(const Job& job, std::size_t width) {
 void write_shell_script(Console& console, const Job& job) {
   const JobSettings& s = job.settings;
   ScriptFile script(console, s.script_file.value, /*executable=*/true);
-  const std::size_t width = record_width(job);
-  script.write(script_head(job, width));
   FrameRecords records(job);
-  for (int n = 1; n <= s.total_frames; ++n) {
-    char* start = script.reserve(std::max(width, FrameRecords::room));
-    char* end = records.next(start, n);
-    std::fill(end, start + width - 1, ' ');
-    start[width - 1] = '\n';
+  const std::size_t width = records.width();
+  script.write(script_head(job, width));
+  const int frames_with_records = s.var_count > 0 ? s.total_frames : 0;
+  for (int n = 1; n <= frames_with_records; ++n) {
+    char* start = script.reserve(width + FrameRecords::slack);
+    records.write(start, n);
     script.commit(start + width);
   }
   script.close();

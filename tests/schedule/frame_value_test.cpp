@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "job/job_record.h"
+#include "schedule/frame_walk.h"
 
 namespace framewise {
 namespace {
@@ -73,6 +74,23 @@ TEST(FrameValue, ResultsBeyondTheFloatRangeAreHeld) {
   constexpr float largest = std::numeric_limits<float>::max();
   EXPECT_EQ(values(variable(SinglePeak, 1, 0, 9, 0, largest, 5, -largest), 3)[1], -largest);
   EXPECT_EQ(values(variable(Linear, 1, largest, 9, 0, largest), 3)[2], largest);
+}
+
+TEST(FrameWalk, GivesEveryFrameTheValueOfTheFrameByFrameWalk) {
+  // Over chunk boundaries, a Linear ramp's accumulation included.
+  VarTable table;
+  table[0] = variable(Linear, 1, 0, 1500, 10, static_cast<float>(10.0 / 1499.0));
+  table[1] = variable(SinglePeak, 3, 1, 1201, 1, 0.01f, 602, 7);
+  table[2] = variable(TwinPeak, 1, -2, 1500, -2, -0.003f, 750, -4);
+  table[3] = variable(Linear, -5, 0, 1300, 3, 0.002f);
+  const int frames = 1500;
+  FrameWalk walk(table, 4, 1);
+  std::vector<std::vector<float>> walked(4);
+  for (int f = 1; f <= frames; ++f) {
+    const float* at = walk.values_at(f);
+    for (int i = 0; i < 4; ++i) walked[i].push_back(at[i]);
+  }
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(walked[i], values(table[i], frames)) << "variable " << i;
 }
 
 }  // namespace

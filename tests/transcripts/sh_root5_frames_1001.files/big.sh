@@ -25,29 +25,27 @@
 # skipped, so running the script again renders exactly the frames missing.
 # Each frame renders in a private folder of its own, so frames render side
 # by side, here or on machines that share this folder:
-#   seq 1 1001 | xargs -P 8 -n 1 ./'big.sh'
+#   seq 1 1001 | xargs -P 8 -n 1 ./big.sh
 
 # Every answer stands in single quotes, taken literally: $, ` and \ too.
 # shellcheck disable=SC2016,SC1003
 set -f
-IFS=' '
 
 scene='big.pov'
 include='big.inc'
 root='ABCDE'
 frames=1001
-# The frames' values stand at the end of this file, one record of this
-# width per frame, the first in record first_record counted from 0.
-record_width=12
-first_record=317       
+variables=2
+# Each frame's include file stands at the end of this file, one record of
+# this width per frame with blanks at its end, the first in record
+# first_record counted from 0.
+record_width=41
+first_record=97        
 
-framewise_declare() {
-  printf '#declare %s = %s;\n' 'X' "${1}"
-  printf '#declare %s = %s;\n' 'W' "${2}"
-}
-
+# -D first: no preview, as the DOS renderer by default, and a typed +d wins.
+# Today's renderer otherwise draws one on the terminal and fails without one.
 framewise_render() {
-  "$renderer" '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w1024' '+h768' "+I$scene_path" "+L$scene_dir" "+O$1"
+  "$renderer" -D '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w1024' '+h768' "+I$scene_path" "+L$scene_dir" "+O$1"
 }
 
 framewise_after() {
@@ -79,16 +77,18 @@ renderer=${POVRAY:-povray}
 framewise_frame() {
   image=$(printf '%s%03d.tga' "$root" "$(($1 - 1))")
   if [ -e "$image" ]; then return 0; fi
-  record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
-    framewise_fail "frame $1: cannot read its values from $0"
   work=.framewise-$$-$1
   mkdir -- "$work" || framewise_fail "frame $1: cannot make the folder $work"
-  case $include in
-    */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
-  esac
-  # shellcheck disable=SC2086 # the record's values are its words
-  framewise_declare ${record#?} > "$work/$include" ||
-    framewise_fail "frame $1: cannot write the include file"
+  # Without variables the scene's own include file stands, as in DOS.
+  if [ "$variables" -gt 0 ]; then
+    record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
+      framewise_fail "frame $1: cannot read its include file from $0"
+    record=${record%"${record##*[! ]}"}
+    case $include in
+      */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
+    esac
+    printf '%s\n' "$record" > "$work/$include" || framewise_fail "frame $1: cannot write the include file"
+  fi
   if (cd "$work" && framewise_render frame.tga); then :; else
     framewise_fail "frame $1: the renderer failed with status $?"
   fi
@@ -118,1005 +118,2006 @@ else
   done
 fi
 exit 0
-#  
-#0.00 0.00 
-#0.01 0.00 
-#0.02 0.00 
-#0.03 0.01 
-#0.04 0.01 
-#0.05 0.01 
-#0.06 0.01 
-#0.07 0.01 
-#0.08 0.02 
-#0.09 0.02 
-#0.10 0.02 
-#0.11 0.02 
-#0.12 0.02 
-#0.13 0.03 
-#0.14 0.03 
-#0.15 0.03 
-#0.16 0.03 
-#0.17 0.03 
-#0.18 0.04 
-#0.19 0.04 
-#0.20 0.04 
-#0.21 0.04 
-#0.22 0.04 
-#0.23 0.05 
-#0.24 0.05 
-#0.25 0.05 
-#0.26 0.05 
-#0.27 0.05 
-#0.28 0.06 
-#0.29 0.06 
-#0.30 0.06 
-#0.31 0.06 
-#0.32 0.06 
-#0.33 0.07 
-#0.34 0.07 
-#0.35 0.07 
-#0.36 0.07 
-#0.37 0.07 
-#0.38 0.08 
-#0.39 0.08 
-#0.40 0.08 
-#0.41 0.08 
-#0.42 0.08 
-#0.43 0.09 
-#0.44 0.09 
-#0.45 0.09 
-#0.46 0.09 
-#0.47 0.09 
-#0.48 0.10 
-#0.49 0.10 
-#0.50 0.10 
-#0.51 0.10 
-#0.52 0.10 
-#0.53 0.11 
-#0.54 0.11 
-#0.55 0.11 
-#0.56 0.11 
-#0.57 0.11 
-#0.58 0.12 
-#0.59 0.12 
-#0.60 0.12 
-#0.61 0.12 
-#0.62 0.12 
-#0.63 0.13 
-#0.64 0.13 
-#0.65 0.13 
-#0.66 0.13 
-#0.67 0.13 
-#0.68 0.14 
-#0.69 0.14 
-#0.70 0.14 
-#0.71 0.14 
-#0.72 0.14 
-#0.73 0.15 
-#0.74 0.15 
-#0.75 0.15 
-#0.76 0.15 
-#0.77 0.15 
-#0.78 0.16 
-#0.79 0.16 
-#0.80 0.16 
-#0.81 0.16 
-#0.82 0.16 
-#0.83 0.17 
-#0.84 0.17 
-#0.85 0.17 
-#0.86 0.17 
-#0.87 0.17 
-#0.88 0.18 
-#0.89 0.18 
-#0.90 0.18 
-#0.91 0.18 
-#0.92 0.18 
-#0.93 0.19 
-#0.94 0.19 
-#0.95 0.19 
-#0.96 0.19 
-#0.97 0.19 
-#0.98 0.20 
-#0.99 0.20 
-#1.00 0.20 
-#1.01 0.20 
-#1.02 0.20 
-#1.03 0.21 
-#1.04 0.21 
-#1.05 0.21 
-#1.06 0.21 
-#1.07 0.21 
-#1.08 0.22 
-#1.09 0.22 
-#1.10 0.22 
-#1.11 0.22 
-#1.12 0.22 
-#1.13 0.23 
-#1.14 0.23 
-#1.15 0.23 
-#1.16 0.23 
-#1.17 0.23 
-#1.18 0.24 
-#1.19 0.24 
-#1.20 0.24 
-#1.21 0.24 
-#1.22 0.24 
-#1.23 0.25 
-#1.24 0.25 
-#1.25 0.25 
-#1.26 0.25 
-#1.27 0.25 
-#1.28 0.26 
-#1.29 0.26 
-#1.30 0.26 
-#1.31 0.26 
-#1.32 0.26 
-#1.33 0.27 
-#1.34 0.27 
-#1.35 0.27 
-#1.36 0.27 
-#1.37 0.27 
-#1.38 0.28 
-#1.39 0.28 
-#1.40 0.28 
-#1.41 0.28 
-#1.42 0.28 
-#1.43 0.29 
-#1.44 0.29 
-#1.45 0.29 
-#1.46 0.29 
-#1.47 0.29 
-#1.48 0.30 
-#1.49 0.30 
-#1.50 0.30 
-#1.51 0.30 
-#1.52 0.30 
-#1.53 0.31 
-#1.54 0.31 
-#1.55 0.31 
-#1.56 0.31 
-#1.57 0.31 
-#1.58 0.32 
-#1.59 0.32 
-#1.60 0.32 
-#1.61 0.32 
-#1.62 0.32 
-#1.63 0.33 
-#1.64 0.33 
-#1.65 0.33 
-#1.66 0.33 
-#1.67 0.33 
-#1.68 0.34 
-#1.69 0.34 
-#1.70 0.34 
-#1.71 0.34 
-#1.72 0.34 
-#1.73 0.35 
-#1.74 0.35 
-#1.75 0.35 
-#1.76 0.35 
-#1.77 0.35 
-#1.78 0.36 
-#1.79 0.36 
-#1.80 0.36 
-#1.81 0.36 
-#1.82 0.36 
-#1.83 0.37 
-#1.84 0.37 
-#1.85 0.37 
-#1.86 0.37 
-#1.87 0.37 
-#1.88 0.38 
-#1.89 0.38 
-#1.90 0.38 
-#1.91 0.38 
-#1.92 0.38 
-#1.93 0.39 
-#1.94 0.39 
-#1.95 0.39 
-#1.96 0.39 
-#1.97 0.39 
-#1.98 0.40 
-#1.99 0.40 
-#2.00 0.40 
-#2.01 0.40 
-#2.02 0.40 
-#2.03 0.41 
-#2.04 0.41 
-#2.05 0.41 
-#2.06 0.41 
-#2.07 0.41 
-#2.08 0.42 
-#2.09 0.42 
-#2.10 0.42 
-#2.11 0.42 
-#2.12 0.42 
-#2.13 0.43 
-#2.14 0.43 
-#2.15 0.43 
-#2.16 0.43 
-#2.17 0.43 
-#2.18 0.44 
-#2.19 0.44 
-#2.20 0.44 
-#2.21 0.44 
-#2.22 0.44 
-#2.23 0.45 
-#2.24 0.45 
-#2.25 0.45 
-#2.26 0.45 
-#2.27 0.45 
-#2.28 0.46 
-#2.29 0.46 
-#2.30 0.46 
-#2.31 0.46 
-#2.32 0.46 
-#2.33 0.47 
-#2.34 0.47 
-#2.35 0.47 
-#2.36 0.47 
-#2.37 0.47 
-#2.38 0.48 
-#2.39 0.48 
-#2.40 0.48 
-#2.41 0.48 
-#2.42 0.48 
-#2.43 0.49 
-#2.44 0.49 
-#2.45 0.49 
-#2.46 0.49 
-#2.47 0.49 
-#2.48 0.50 
-#2.49 0.50 
-#2.50 0.50 
-#2.51 0.50 
-#2.52 0.50 
-#2.53 0.51 
-#2.54 0.51 
-#2.55 0.51 
-#2.56 0.51 
-#2.57 0.51 
-#2.58 0.52 
-#2.59 0.52 
-#2.60 0.52 
-#2.61 0.52 
-#2.62 0.52 
-#2.63 0.53 
-#2.64 0.53 
-#2.65 0.53 
-#2.66 0.53 
-#2.67 0.53 
-#2.68 0.54 
-#2.69 0.54 
-#2.70 0.54 
-#2.71 0.54 
-#2.72 0.54 
-#2.73 0.55 
-#2.74 0.55 
-#2.75 0.55 
-#2.76 0.55 
-#2.77 0.55 
-#2.78 0.56 
-#2.79 0.56 
-#2.80 0.56 
-#2.81 0.56 
-#2.82 0.56 
-#2.83 0.57 
-#2.84 0.57 
-#2.85 0.57 
-#2.86 0.57 
-#2.87 0.57 
-#2.88 0.58 
-#2.89 0.58 
-#2.90 0.58 
-#2.91 0.58 
-#2.92 0.58 
-#2.93 0.59 
-#2.94 0.59 
-#2.95 0.59 
-#2.96 0.59 
-#2.97 0.59 
-#2.98 0.60 
-#2.99 0.60 
-#3.00 0.60 
-#3.01 0.60 
-#3.02 0.60 
-#3.03 0.61 
-#3.04 0.61 
-#3.05 0.61 
-#3.06 0.61 
-#3.07 0.61 
-#3.08 0.62 
-#3.09 0.62 
-#3.10 0.62 
-#3.11 0.62 
-#3.12 0.62 
-#3.13 0.63 
-#3.14 0.63 
-#3.15 0.63 
-#3.16 0.63 
-#3.17 0.63 
-#3.18 0.64 
-#3.19 0.64 
-#3.20 0.64 
-#3.21 0.64 
-#3.22 0.64 
-#3.23 0.65 
-#3.24 0.65 
-#3.25 0.65 
-#3.26 0.65 
-#3.27 0.65 
-#3.28 0.66 
-#3.29 0.66 
-#3.30 0.66 
-#3.31 0.66 
-#3.32 0.66 
-#3.33 0.67 
-#3.34 0.67 
-#3.35 0.67 
-#3.36 0.67 
-#3.37 0.67 
-#3.38 0.68 
-#3.39 0.68 
-#3.40 0.68 
-#3.41 0.68 
-#3.42 0.68 
-#3.43 0.69 
-#3.44 0.69 
-#3.45 0.69 
-#3.46 0.69 
-#3.47 0.69 
-#3.48 0.70 
-#3.49 0.70 
-#3.50 0.70 
-#3.51 0.70 
-#3.52 0.70 
-#3.53 0.71 
-#3.54 0.71 
-#3.55 0.71 
-#3.56 0.71 
-#3.57 0.71 
-#3.58 0.72 
-#3.59 0.72 
-#3.60 0.72 
-#3.61 0.72 
-#3.62 0.72 
-#3.63 0.73 
-#3.64 0.73 
-#3.65 0.73 
-#3.66 0.73 
-#3.67 0.73 
-#3.68 0.74 
-#3.69 0.74 
-#3.70 0.74 
-#3.71 0.74 
-#3.72 0.74 
-#3.73 0.75 
-#3.74 0.75 
-#3.75 0.75 
-#3.76 0.75 
-#3.77 0.75 
-#3.78 0.76 
-#3.79 0.76 
-#3.80 0.76 
-#3.81 0.76 
-#3.82 0.76 
-#3.83 0.77 
-#3.84 0.77 
-#3.85 0.77 
-#3.86 0.77 
-#3.87 0.77 
-#3.88 0.78 
-#3.89 0.78 
-#3.90 0.78 
-#3.91 0.78 
-#3.92 0.78 
-#3.93 0.79 
-#3.94 0.79 
-#3.95 0.79 
-#3.96 0.79 
-#3.97 0.79 
-#3.98 0.80 
-#3.99 0.80 
-#4.00 0.80 
-#4.01 0.80 
-#4.02 0.80 
-#4.03 0.81 
-#4.04 0.81 
-#4.05 0.81 
-#4.06 0.81 
-#4.07 0.81 
-#4.08 0.82 
-#4.09 0.82 
-#4.10 0.82 
-#4.11 0.82 
-#4.12 0.82 
-#4.13 0.83 
-#4.14 0.83 
-#4.15 0.83 
-#4.16 0.83 
-#4.17 0.83 
-#4.18 0.84 
-#4.19 0.84 
-#4.20 0.84 
-#4.21 0.84 
-#4.22 0.84 
-#4.23 0.85 
-#4.24 0.85 
-#4.25 0.85 
-#4.26 0.85 
-#4.27 0.85 
-#4.28 0.86 
-#4.29 0.86 
-#4.30 0.86 
-#4.31 0.86 
-#4.32 0.86 
-#4.33 0.87 
-#4.34 0.87 
-#4.35 0.87 
-#4.36 0.87 
-#4.37 0.87 
-#4.38 0.88 
-#4.39 0.88 
-#4.40 0.88 
-#4.41 0.88 
-#4.42 0.88 
-#4.43 0.89 
-#4.44 0.89 
-#4.45 0.89 
-#4.46 0.89 
-#4.47 0.89 
-#4.48 0.90 
-#4.49 0.90 
-#4.50 0.90 
-#4.51 0.90 
-#4.52 0.90 
-#4.53 0.91 
-#4.54 0.91 
-#4.55 0.91 
-#4.56 0.91 
-#4.57 0.91 
-#4.58 0.92 
-#4.59 0.92 
-#4.60 0.92 
-#4.61 0.92 
-#4.62 0.92 
-#4.63 0.93 
-#4.64 0.93 
-#4.65 0.93 
-#4.66 0.93 
-#4.67 0.93 
-#4.68 0.94 
-#4.69 0.94 
-#4.70 0.94 
-#4.71 0.94 
-#4.72 0.94 
-#4.73 0.95 
-#4.74 0.95 
-#4.75 0.95 
-#4.76 0.95 
-#4.77 0.95 
-#4.78 0.96 
-#4.79 0.96 
-#4.80 0.96 
-#4.81 0.96 
-#4.82 0.96 
-#4.83 0.97 
-#4.84 0.97 
-#4.85 0.97 
-#4.86 0.97 
-#4.87 0.97 
-#4.88 0.98 
-#4.89 0.98 
-#4.90 0.98 
-#4.91 0.98 
-#4.92 0.98 
-#4.93 0.99 
-#4.94 0.99 
-#4.95 0.99 
-#4.96 0.99 
-#4.97 0.99 
-#4.99 1.00 
-#5.00 1.00 
-#5.01 1.00 
-#5.02 1.00 
-#5.03 1.00 
-#5.04 0.99 
-#5.05 0.99 
-#5.06 0.99 
-#5.07 0.99 
-#5.08 0.99 
-#5.09 0.98 
-#5.10 0.98 
-#5.11 0.98 
-#5.12 0.98 
-#5.13 0.98 
-#5.14 0.97 
-#5.15 0.97 
-#5.16 0.97 
-#5.17 0.97 
-#5.18 0.97 
-#5.19 0.96 
-#5.20 0.96 
-#5.21 0.96 
-#5.22 0.96 
-#5.23 0.96 
-#5.24 0.95 
-#5.25 0.95 
-#5.26 0.95 
-#5.27 0.95 
-#5.28 0.95 
-#5.29 0.94 
-#5.30 0.94 
-#5.31 0.94 
-#5.32 0.94 
-#5.33 0.94 
-#5.34 0.93 
-#5.35 0.93 
-#5.36 0.93 
-#5.37 0.93 
-#5.38 0.93 
-#5.39 0.92 
-#5.40 0.92 
-#5.41 0.92 
-#5.42 0.92 
-#5.43 0.92 
-#5.44 0.91 
-#5.45 0.91 
-#5.46 0.91 
-#5.47 0.91 
-#5.48 0.91 
-#5.49 0.90 
-#5.50 0.90 
-#5.51 0.90 
-#5.52 0.90 
-#5.53 0.90 
-#5.54 0.89 
-#5.55 0.89 
-#5.56 0.89 
-#5.57 0.89 
-#5.58 0.89 
-#5.59 0.88 
-#5.60 0.88 
-#5.61 0.88 
-#5.62 0.88 
-#5.63 0.88 
-#5.64 0.87 
-#5.65 0.87 
-#5.66 0.87 
-#5.67 0.87 
-#5.68 0.87 
-#5.69 0.86 
-#5.70 0.86 
-#5.71 0.86 
-#5.72 0.86 
-#5.73 0.86 
-#5.74 0.85 
-#5.75 0.85 
-#5.76 0.85 
-#5.77 0.85 
-#5.78 0.85 
-#5.79 0.84 
-#5.80 0.84 
-#5.81 0.84 
-#5.82 0.84 
-#5.83 0.84 
-#5.84 0.83 
-#5.85 0.83 
-#5.86 0.83 
-#5.87 0.83 
-#5.88 0.83 
-#5.89 0.82 
-#5.90 0.82 
-#5.91 0.82 
-#5.92 0.82 
-#5.93 0.82 
-#5.94 0.81 
-#5.95 0.81 
-#5.96 0.81 
-#5.97 0.81 
-#5.98 0.81 
-#5.99 0.80 
-#6.00 0.80 
-#6.01 0.80 
-#6.02 0.80 
-#6.03 0.80 
-#6.04 0.79 
-#6.05 0.79 
-#6.06 0.79 
-#6.07 0.79 
-#6.08 0.79 
-#6.09 0.78 
-#6.10 0.78 
-#6.11 0.78 
-#6.12 0.78 
-#6.13 0.78 
-#6.14 0.77 
-#6.15 0.77 
-#6.16 0.77 
-#6.17 0.77 
-#6.18 0.77 
-#6.19 0.76 
-#6.20 0.76 
-#6.21 0.76 
-#6.22 0.76 
-#6.23 0.76 
-#6.24 0.75 
-#6.25 0.75 
-#6.26 0.75 
-#6.27 0.75 
-#6.28 0.75 
-#6.29 0.74 
-#6.30 0.74 
-#6.31 0.74 
-#6.32 0.74 
-#6.33 0.74 
-#6.34 0.73 
-#6.35 0.73 
-#6.36 0.73 
-#6.37 0.73 
-#6.38 0.73 
-#6.39 0.72 
-#6.40 0.72 
-#6.41 0.72 
-#6.42 0.72 
-#6.43 0.72 
-#6.44 0.71 
-#6.45 0.71 
-#6.46 0.71 
-#6.47 0.71 
-#6.48 0.71 
-#6.49 0.70 
-#6.50 0.70 
-#6.51 0.70 
-#6.52 0.70 
-#6.53 0.70 
-#6.54 0.69 
-#6.55 0.69 
-#6.56 0.69 
-#6.57 0.69 
-#6.58 0.69 
-#6.59 0.68 
-#6.60 0.68 
-#6.61 0.68 
-#6.62 0.68 
-#6.63 0.68 
-#6.64 0.67 
-#6.65 0.67 
-#6.66 0.67 
-#6.67 0.67 
-#6.68 0.67 
-#6.69 0.66 
-#6.70 0.66 
-#6.71 0.66 
-#6.72 0.66 
-#6.73 0.66 
-#6.74 0.65 
-#6.75 0.65 
-#6.76 0.65 
-#6.77 0.65 
-#6.78 0.65 
-#6.79 0.64 
-#6.80 0.64 
-#6.81 0.64 
-#6.82 0.64 
-#6.83 0.64 
-#6.84 0.63 
-#6.85 0.63 
-#6.86 0.63 
-#6.87 0.63 
-#6.88 0.63 
-#6.89 0.62 
-#6.90 0.62 
-#6.91 0.62 
-#6.92 0.62 
-#6.93 0.62 
-#6.94 0.61 
-#6.95 0.61 
-#6.96 0.61 
-#6.97 0.61 
-#6.98 0.61 
-#6.99 0.60 
-#7.00 0.60 
-#7.01 0.60 
-#7.02 0.60 
-#7.03 0.60 
-#7.04 0.59 
-#7.05 0.59 
-#7.06 0.59 
-#7.07 0.59 
-#7.08 0.59 
-#7.09 0.58 
-#7.10 0.58 
-#7.11 0.58 
-#7.12 0.58 
-#7.13 0.58 
-#7.14 0.57 
-#7.15 0.57 
-#7.16 0.57 
-#7.17 0.57 
-#7.18 0.57 
-#7.19 0.56 
-#7.20 0.56 
-#7.21 0.56 
-#7.22 0.56 
-#7.23 0.56 
-#7.24 0.55 
-#7.25 0.55 
-#7.26 0.55 
-#7.27 0.55 
-#7.28 0.55 
-#7.29 0.54 
-#7.30 0.54 
-#7.31 0.54 
-#7.32 0.54 
-#7.33 0.54 
-#7.34 0.53 
-#7.35 0.53 
-#7.36 0.53 
-#7.37 0.53 
-#7.38 0.53 
-#7.39 0.52 
-#7.40 0.52 
-#7.41 0.52 
-#7.42 0.52 
-#7.43 0.52 
-#7.44 0.51 
-#7.45 0.51 
-#7.46 0.51 
-#7.47 0.51 
-#7.48 0.51 
-#7.49 0.50 
-#7.50 0.50 
-#7.51 0.50 
-#7.52 0.50 
-#7.53 0.50 
-#7.54 0.49 
-#7.55 0.49 
-#7.56 0.49 
-#7.57 0.49 
-#7.58 0.49 
-#7.59 0.48 
-#7.60 0.48 
-#7.61 0.48 
-#7.62 0.48 
-#7.63 0.48 
-#7.64 0.47 
-#7.65 0.47 
-#7.66 0.47 
-#7.67 0.47 
-#7.68 0.47 
-#7.69 0.46 
-#7.70 0.46 
-#7.71 0.46 
-#7.72 0.46 
-#7.73 0.46 
-#7.74 0.45 
-#7.75 0.45 
-#7.76 0.45 
-#7.77 0.45 
-#7.78 0.45 
-#7.79 0.44 
-#7.80 0.44 
-#7.81 0.44 
-#7.82 0.44 
-#7.83 0.44 
-#7.84 0.43 
-#7.85 0.43 
-#7.86 0.43 
-#7.87 0.43 
-#7.88 0.43 
-#7.89 0.42 
-#7.90 0.42 
-#7.91 0.42 
-#7.92 0.42 
-#7.93 0.42 
-#7.94 0.41 
-#7.95 0.41 
-#7.96 0.41 
-#7.97 0.41 
-#7.98 0.41 
-#7.99 0.40 
-#8.00 0.40 
-#8.01 0.40 
-#8.02 0.40 
-#8.03 0.40 
-#8.04 0.39 
-#8.05 0.39 
-#8.06 0.39 
-#8.07 0.39 
-#8.08 0.39 
-#8.09 0.38 
-#8.10 0.38 
-#8.11 0.38 
-#8.12 0.38 
-#8.13 0.38 
-#8.14 0.37 
-#8.15 0.37 
-#8.16 0.37 
-#8.17 0.37 
-#8.18 0.37 
-#8.19 0.36 
-#8.20 0.36 
-#8.21 0.36 
-#8.22 0.36 
-#8.23 0.36 
-#8.24 0.35 
-#8.25 0.35 
-#8.26 0.35 
-#8.27 0.35 
-#8.28 0.35 
-#8.29 0.34 
-#8.30 0.34 
-#8.31 0.34 
-#8.32 0.34 
-#8.33 0.34 
-#8.34 0.33 
-#8.35 0.33 
-#8.36 0.33 
-#8.37 0.33 
-#8.38 0.33 
-#8.39 0.32 
-#8.40 0.32 
-#8.41 0.32 
-#8.42 0.32 
-#8.43 0.32 
-#8.44 0.31 
-#8.45 0.31 
-#8.46 0.31 
-#8.47 0.31 
-#8.48 0.31 
-#8.49 0.30 
-#8.50 0.30 
-#8.51 0.30 
-#8.52 0.30 
-#8.53 0.30 
-#8.54 0.29 
-#8.55 0.29 
-#8.56 0.29 
-#8.57 0.29 
-#8.58 0.29 
-#8.59 0.28 
-#8.60 0.28 
-#8.61 0.28 
-#8.62 0.28 
-#8.63 0.28 
-#8.64 0.27 
-#8.65 0.27 
-#8.66 0.27 
-#8.67 0.27 
-#8.68 0.27 
-#8.69 0.26 
-#8.70 0.26 
-#8.71 0.26 
-#8.72 0.26 
-#8.73 0.26 
-#8.74 0.25 
-#8.75 0.25 
-#8.76 0.25 
-#8.77 0.25 
-#8.78 0.25 
-#8.79 0.24 
-#8.80 0.24 
-#8.81 0.24 
-#8.82 0.24 
-#8.83 0.24 
-#8.84 0.23 
-#8.85 0.23 
-#8.86 0.23 
-#8.87 0.23 
-#8.88 0.23 
-#8.89 0.22 
-#8.90 0.22 
-#8.91 0.22 
-#8.92 0.22 
-#8.93 0.22 
-#8.94 0.21 
-#8.95 0.21 
-#8.96 0.21 
-#8.97 0.21 
-#8.98 0.21 
-#8.99 0.20 
-#9.00 0.20 
-#9.01 0.20 
-#9.02 0.20 
-#9.03 0.20 
-#9.04 0.19 
-#9.05 0.19 
-#9.06 0.19 
-#9.07 0.19 
-#9.08 0.19 
-#9.09 0.18 
-#9.10 0.18 
-#9.11 0.18 
-#9.12 0.18 
-#9.13 0.18 
-#9.14 0.17 
-#9.15 0.17 
-#9.16 0.17 
-#9.17 0.17 
-#9.18 0.17 
-#9.19 0.16 
-#9.20 0.16 
-#9.21 0.16 
-#9.22 0.16 
-#9.23 0.16 
-#9.24 0.15 
-#9.25 0.15 
-#9.26 0.15 
-#9.27 0.15 
-#9.28 0.15 
-#9.29 0.14 
-#9.30 0.14 
-#9.31 0.14 
-#9.32 0.14 
-#9.33 0.14 
-#9.34 0.13 
-#9.35 0.13 
-#9.36 0.13 
-#9.37 0.13 
-#9.38 0.13 
-#9.39 0.12 
-#9.40 0.12 
-#9.41 0.12 
-#9.42 0.12 
-#9.43 0.12 
-#9.44 0.11 
-#9.45 0.11 
-#9.46 0.11 
-#9.47 0.11 
-#9.48 0.11 
-#9.49 0.10 
-#9.50 0.10 
-#9.51 0.10 
-#9.52 0.10 
-#9.53 0.10 
-#9.54 0.09 
-#9.55 0.09 
-#9.56 0.09 
-#9.57 0.09 
-#9.58 0.09 
-#9.59 0.08 
-#9.60 0.08 
-#9.61 0.08 
-#9.62 0.08 
-#9.63 0.08 
-#9.64 0.07 
-#9.65 0.07 
-#9.66 0.07 
-#9.67 0.07 
-#9.68 0.07 
-#9.69 0.06 
-#9.70 0.06 
-#9.71 0.06 
-#9.72 0.06 
-#9.73 0.06 
-#9.74 0.05 
-#9.75 0.05 
-#9.76 0.05 
-#9.77 0.05 
-#9.78 0.05 
-#9.79 0.04 
-#9.80 0.04 
-#9.81 0.04 
-#9.82 0.04 
-#9.83 0.04 
-#9.84 0.03 
-#9.85 0.03 
-#9.86 0.03 
-#9.87 0.03 
-#9.88 0.03 
-#9.89 0.02 
-#9.90 0.02 
-#9.91 0.02 
-#9.92 0.02 
-#9.93 0.02 
-#9.94 0.01 
-#9.95 0.01 
-#9.96 0.01 
-#9.97 0.01 
-#9.98 0.01 
-#9.99 0.00 
-#10.00 0.00
-#10.00 0.00
+#
+#declare X = 0.00;
+#declare W = 0.00;   
+#declare X = 0.01;
+#declare W = 0.00;   
+#declare X = 0.02;
+#declare W = 0.00;   
+#declare X = 0.03;
+#declare W = 0.01;   
+#declare X = 0.04;
+#declare W = 0.01;   
+#declare X = 0.05;
+#declare W = 0.01;   
+#declare X = 0.06;
+#declare W = 0.01;   
+#declare X = 0.07;
+#declare W = 0.01;   
+#declare X = 0.08;
+#declare W = 0.02;   
+#declare X = 0.09;
+#declare W = 0.02;   
+#declare X = 0.10;
+#declare W = 0.02;   
+#declare X = 0.11;
+#declare W = 0.02;   
+#declare X = 0.12;
+#declare W = 0.02;   
+#declare X = 0.13;
+#declare W = 0.03;   
+#declare X = 0.14;
+#declare W = 0.03;   
+#declare X = 0.15;
+#declare W = 0.03;   
+#declare X = 0.16;
+#declare W = 0.03;   
+#declare X = 0.17;
+#declare W = 0.03;   
+#declare X = 0.18;
+#declare W = 0.04;   
+#declare X = 0.19;
+#declare W = 0.04;   
+#declare X = 0.20;
+#declare W = 0.04;   
+#declare X = 0.21;
+#declare W = 0.04;   
+#declare X = 0.22;
+#declare W = 0.04;   
+#declare X = 0.23;
+#declare W = 0.05;   
+#declare X = 0.24;
+#declare W = 0.05;   
+#declare X = 0.25;
+#declare W = 0.05;   
+#declare X = 0.26;
+#declare W = 0.05;   
+#declare X = 0.27;
+#declare W = 0.05;   
+#declare X = 0.28;
+#declare W = 0.06;   
+#declare X = 0.29;
+#declare W = 0.06;   
+#declare X = 0.30;
+#declare W = 0.06;   
+#declare X = 0.31;
+#declare W = 0.06;   
+#declare X = 0.32;
+#declare W = 0.06;   
+#declare X = 0.33;
+#declare W = 0.07;   
+#declare X = 0.34;
+#declare W = 0.07;   
+#declare X = 0.35;
+#declare W = 0.07;   
+#declare X = 0.36;
+#declare W = 0.07;   
+#declare X = 0.37;
+#declare W = 0.07;   
+#declare X = 0.38;
+#declare W = 0.08;   
+#declare X = 0.39;
+#declare W = 0.08;   
+#declare X = 0.40;
+#declare W = 0.08;   
+#declare X = 0.41;
+#declare W = 0.08;   
+#declare X = 0.42;
+#declare W = 0.08;   
+#declare X = 0.43;
+#declare W = 0.09;   
+#declare X = 0.44;
+#declare W = 0.09;   
+#declare X = 0.45;
+#declare W = 0.09;   
+#declare X = 0.46;
+#declare W = 0.09;   
+#declare X = 0.47;
+#declare W = 0.09;   
+#declare X = 0.48;
+#declare W = 0.10;   
+#declare X = 0.49;
+#declare W = 0.10;   
+#declare X = 0.50;
+#declare W = 0.10;   
+#declare X = 0.51;
+#declare W = 0.10;   
+#declare X = 0.52;
+#declare W = 0.10;   
+#declare X = 0.53;
+#declare W = 0.11;   
+#declare X = 0.54;
+#declare W = 0.11;   
+#declare X = 0.55;
+#declare W = 0.11;   
+#declare X = 0.56;
+#declare W = 0.11;   
+#declare X = 0.57;
+#declare W = 0.11;   
+#declare X = 0.58;
+#declare W = 0.12;   
+#declare X = 0.59;
+#declare W = 0.12;   
+#declare X = 0.60;
+#declare W = 0.12;   
+#declare X = 0.61;
+#declare W = 0.12;   
+#declare X = 0.62;
+#declare W = 0.12;   
+#declare X = 0.63;
+#declare W = 0.13;   
+#declare X = 0.64;
+#declare W = 0.13;   
+#declare X = 0.65;
+#declare W = 0.13;   
+#declare X = 0.66;
+#declare W = 0.13;   
+#declare X = 0.67;
+#declare W = 0.13;   
+#declare X = 0.68;
+#declare W = 0.14;   
+#declare X = 0.69;
+#declare W = 0.14;   
+#declare X = 0.70;
+#declare W = 0.14;   
+#declare X = 0.71;
+#declare W = 0.14;   
+#declare X = 0.72;
+#declare W = 0.14;   
+#declare X = 0.73;
+#declare W = 0.15;   
+#declare X = 0.74;
+#declare W = 0.15;   
+#declare X = 0.75;
+#declare W = 0.15;   
+#declare X = 0.76;
+#declare W = 0.15;   
+#declare X = 0.77;
+#declare W = 0.15;   
+#declare X = 0.78;
+#declare W = 0.16;   
+#declare X = 0.79;
+#declare W = 0.16;   
+#declare X = 0.80;
+#declare W = 0.16;   
+#declare X = 0.81;
+#declare W = 0.16;   
+#declare X = 0.82;
+#declare W = 0.16;   
+#declare X = 0.83;
+#declare W = 0.17;   
+#declare X = 0.84;
+#declare W = 0.17;   
+#declare X = 0.85;
+#declare W = 0.17;   
+#declare X = 0.86;
+#declare W = 0.17;   
+#declare X = 0.87;
+#declare W = 0.17;   
+#declare X = 0.88;
+#declare W = 0.18;   
+#declare X = 0.89;
+#declare W = 0.18;   
+#declare X = 0.90;
+#declare W = 0.18;   
+#declare X = 0.91;
+#declare W = 0.18;   
+#declare X = 0.92;
+#declare W = 0.18;   
+#declare X = 0.93;
+#declare W = 0.19;   
+#declare X = 0.94;
+#declare W = 0.19;   
+#declare X = 0.95;
+#declare W = 0.19;   
+#declare X = 0.96;
+#declare W = 0.19;   
+#declare X = 0.97;
+#declare W = 0.19;   
+#declare X = 0.98;
+#declare W = 0.20;   
+#declare X = 0.99;
+#declare W = 0.20;   
+#declare X = 1.00;
+#declare W = 0.20;   
+#declare X = 1.01;
+#declare W = 0.20;   
+#declare X = 1.02;
+#declare W = 0.20;   
+#declare X = 1.03;
+#declare W = 0.21;   
+#declare X = 1.04;
+#declare W = 0.21;   
+#declare X = 1.05;
+#declare W = 0.21;   
+#declare X = 1.06;
+#declare W = 0.21;   
+#declare X = 1.07;
+#declare W = 0.21;   
+#declare X = 1.08;
+#declare W = 0.22;   
+#declare X = 1.09;
+#declare W = 0.22;   
+#declare X = 1.10;
+#declare W = 0.22;   
+#declare X = 1.11;
+#declare W = 0.22;   
+#declare X = 1.12;
+#declare W = 0.22;   
+#declare X = 1.13;
+#declare W = 0.23;   
+#declare X = 1.14;
+#declare W = 0.23;   
+#declare X = 1.15;
+#declare W = 0.23;   
+#declare X = 1.16;
+#declare W = 0.23;   
+#declare X = 1.17;
+#declare W = 0.23;   
+#declare X = 1.18;
+#declare W = 0.24;   
+#declare X = 1.19;
+#declare W = 0.24;   
+#declare X = 1.20;
+#declare W = 0.24;   
+#declare X = 1.21;
+#declare W = 0.24;   
+#declare X = 1.22;
+#declare W = 0.24;   
+#declare X = 1.23;
+#declare W = 0.25;   
+#declare X = 1.24;
+#declare W = 0.25;   
+#declare X = 1.25;
+#declare W = 0.25;   
+#declare X = 1.26;
+#declare W = 0.25;   
+#declare X = 1.27;
+#declare W = 0.25;   
+#declare X = 1.28;
+#declare W = 0.26;   
+#declare X = 1.29;
+#declare W = 0.26;   
+#declare X = 1.30;
+#declare W = 0.26;   
+#declare X = 1.31;
+#declare W = 0.26;   
+#declare X = 1.32;
+#declare W = 0.26;   
+#declare X = 1.33;
+#declare W = 0.27;   
+#declare X = 1.34;
+#declare W = 0.27;   
+#declare X = 1.35;
+#declare W = 0.27;   
+#declare X = 1.36;
+#declare W = 0.27;   
+#declare X = 1.37;
+#declare W = 0.27;   
+#declare X = 1.38;
+#declare W = 0.28;   
+#declare X = 1.39;
+#declare W = 0.28;   
+#declare X = 1.40;
+#declare W = 0.28;   
+#declare X = 1.41;
+#declare W = 0.28;   
+#declare X = 1.42;
+#declare W = 0.28;   
+#declare X = 1.43;
+#declare W = 0.29;   
+#declare X = 1.44;
+#declare W = 0.29;   
+#declare X = 1.45;
+#declare W = 0.29;   
+#declare X = 1.46;
+#declare W = 0.29;   
+#declare X = 1.47;
+#declare W = 0.29;   
+#declare X = 1.48;
+#declare W = 0.30;   
+#declare X = 1.49;
+#declare W = 0.30;   
+#declare X = 1.50;
+#declare W = 0.30;   
+#declare X = 1.51;
+#declare W = 0.30;   
+#declare X = 1.52;
+#declare W = 0.30;   
+#declare X = 1.53;
+#declare W = 0.31;   
+#declare X = 1.54;
+#declare W = 0.31;   
+#declare X = 1.55;
+#declare W = 0.31;   
+#declare X = 1.56;
+#declare W = 0.31;   
+#declare X = 1.57;
+#declare W = 0.31;   
+#declare X = 1.58;
+#declare W = 0.32;   
+#declare X = 1.59;
+#declare W = 0.32;   
+#declare X = 1.60;
+#declare W = 0.32;   
+#declare X = 1.61;
+#declare W = 0.32;   
+#declare X = 1.62;
+#declare W = 0.32;   
+#declare X = 1.63;
+#declare W = 0.33;   
+#declare X = 1.64;
+#declare W = 0.33;   
+#declare X = 1.65;
+#declare W = 0.33;   
+#declare X = 1.66;
+#declare W = 0.33;   
+#declare X = 1.67;
+#declare W = 0.33;   
+#declare X = 1.68;
+#declare W = 0.34;   
+#declare X = 1.69;
+#declare W = 0.34;   
+#declare X = 1.70;
+#declare W = 0.34;   
+#declare X = 1.71;
+#declare W = 0.34;   
+#declare X = 1.72;
+#declare W = 0.34;   
+#declare X = 1.73;
+#declare W = 0.35;   
+#declare X = 1.74;
+#declare W = 0.35;   
+#declare X = 1.75;
+#declare W = 0.35;   
+#declare X = 1.76;
+#declare W = 0.35;   
+#declare X = 1.77;
+#declare W = 0.35;   
+#declare X = 1.78;
+#declare W = 0.36;   
+#declare X = 1.79;
+#declare W = 0.36;   
+#declare X = 1.80;
+#declare W = 0.36;   
+#declare X = 1.81;
+#declare W = 0.36;   
+#declare X = 1.82;
+#declare W = 0.36;   
+#declare X = 1.83;
+#declare W = 0.37;   
+#declare X = 1.84;
+#declare W = 0.37;   
+#declare X = 1.85;
+#declare W = 0.37;   
+#declare X = 1.86;
+#declare W = 0.37;   
+#declare X = 1.87;
+#declare W = 0.37;   
+#declare X = 1.88;
+#declare W = 0.38;   
+#declare X = 1.89;
+#declare W = 0.38;   
+#declare X = 1.90;
+#declare W = 0.38;   
+#declare X = 1.91;
+#declare W = 0.38;   
+#declare X = 1.92;
+#declare W = 0.38;   
+#declare X = 1.93;
+#declare W = 0.39;   
+#declare X = 1.94;
+#declare W = 0.39;   
+#declare X = 1.95;
+#declare W = 0.39;   
+#declare X = 1.96;
+#declare W = 0.39;   
+#declare X = 1.97;
+#declare W = 0.39;   
+#declare X = 1.98;
+#declare W = 0.40;   
+#declare X = 1.99;
+#declare W = 0.40;   
+#declare X = 2.00;
+#declare W = 0.40;   
+#declare X = 2.01;
+#declare W = 0.40;   
+#declare X = 2.02;
+#declare W = 0.40;   
+#declare X = 2.03;
+#declare W = 0.41;   
+#declare X = 2.04;
+#declare W = 0.41;   
+#declare X = 2.05;
+#declare W = 0.41;   
+#declare X = 2.06;
+#declare W = 0.41;   
+#declare X = 2.07;
+#declare W = 0.41;   
+#declare X = 2.08;
+#declare W = 0.42;   
+#declare X = 2.09;
+#declare W = 0.42;   
+#declare X = 2.10;
+#declare W = 0.42;   
+#declare X = 2.11;
+#declare W = 0.42;   
+#declare X = 2.12;
+#declare W = 0.42;   
+#declare X = 2.13;
+#declare W = 0.43;   
+#declare X = 2.14;
+#declare W = 0.43;   
+#declare X = 2.15;
+#declare W = 0.43;   
+#declare X = 2.16;
+#declare W = 0.43;   
+#declare X = 2.17;
+#declare W = 0.43;   
+#declare X = 2.18;
+#declare W = 0.44;   
+#declare X = 2.19;
+#declare W = 0.44;   
+#declare X = 2.20;
+#declare W = 0.44;   
+#declare X = 2.21;
+#declare W = 0.44;   
+#declare X = 2.22;
+#declare W = 0.44;   
+#declare X = 2.23;
+#declare W = 0.45;   
+#declare X = 2.24;
+#declare W = 0.45;   
+#declare X = 2.25;
+#declare W = 0.45;   
+#declare X = 2.26;
+#declare W = 0.45;   
+#declare X = 2.27;
+#declare W = 0.45;   
+#declare X = 2.28;
+#declare W = 0.46;   
+#declare X = 2.29;
+#declare W = 0.46;   
+#declare X = 2.30;
+#declare W = 0.46;   
+#declare X = 2.31;
+#declare W = 0.46;   
+#declare X = 2.32;
+#declare W = 0.46;   
+#declare X = 2.33;
+#declare W = 0.47;   
+#declare X = 2.34;
+#declare W = 0.47;   
+#declare X = 2.35;
+#declare W = 0.47;   
+#declare X = 2.36;
+#declare W = 0.47;   
+#declare X = 2.37;
+#declare W = 0.47;   
+#declare X = 2.38;
+#declare W = 0.48;   
+#declare X = 2.39;
+#declare W = 0.48;   
+#declare X = 2.40;
+#declare W = 0.48;   
+#declare X = 2.41;
+#declare W = 0.48;   
+#declare X = 2.42;
+#declare W = 0.48;   
+#declare X = 2.43;
+#declare W = 0.49;   
+#declare X = 2.44;
+#declare W = 0.49;   
+#declare X = 2.45;
+#declare W = 0.49;   
+#declare X = 2.46;
+#declare W = 0.49;   
+#declare X = 2.47;
+#declare W = 0.49;   
+#declare X = 2.48;
+#declare W = 0.50;   
+#declare X = 2.49;
+#declare W = 0.50;   
+#declare X = 2.50;
+#declare W = 0.50;   
+#declare X = 2.51;
+#declare W = 0.50;   
+#declare X = 2.52;
+#declare W = 0.50;   
+#declare X = 2.53;
+#declare W = 0.51;   
+#declare X = 2.54;
+#declare W = 0.51;   
+#declare X = 2.55;
+#declare W = 0.51;   
+#declare X = 2.56;
+#declare W = 0.51;   
+#declare X = 2.57;
+#declare W = 0.51;   
+#declare X = 2.58;
+#declare W = 0.52;   
+#declare X = 2.59;
+#declare W = 0.52;   
+#declare X = 2.60;
+#declare W = 0.52;   
+#declare X = 2.61;
+#declare W = 0.52;   
+#declare X = 2.62;
+#declare W = 0.52;   
+#declare X = 2.63;
+#declare W = 0.53;   
+#declare X = 2.64;
+#declare W = 0.53;   
+#declare X = 2.65;
+#declare W = 0.53;   
+#declare X = 2.66;
+#declare W = 0.53;   
+#declare X = 2.67;
+#declare W = 0.53;   
+#declare X = 2.68;
+#declare W = 0.54;   
+#declare X = 2.69;
+#declare W = 0.54;   
+#declare X = 2.70;
+#declare W = 0.54;   
+#declare X = 2.71;
+#declare W = 0.54;   
+#declare X = 2.72;
+#declare W = 0.54;   
+#declare X = 2.73;
+#declare W = 0.55;   
+#declare X = 2.74;
+#declare W = 0.55;   
+#declare X = 2.75;
+#declare W = 0.55;   
+#declare X = 2.76;
+#declare W = 0.55;   
+#declare X = 2.77;
+#declare W = 0.55;   
+#declare X = 2.78;
+#declare W = 0.56;   
+#declare X = 2.79;
+#declare W = 0.56;   
+#declare X = 2.80;
+#declare W = 0.56;   
+#declare X = 2.81;
+#declare W = 0.56;   
+#declare X = 2.82;
+#declare W = 0.56;   
+#declare X = 2.83;
+#declare W = 0.57;   
+#declare X = 2.84;
+#declare W = 0.57;   
+#declare X = 2.85;
+#declare W = 0.57;   
+#declare X = 2.86;
+#declare W = 0.57;   
+#declare X = 2.87;
+#declare W = 0.57;   
+#declare X = 2.88;
+#declare W = 0.58;   
+#declare X = 2.89;
+#declare W = 0.58;   
+#declare X = 2.90;
+#declare W = 0.58;   
+#declare X = 2.91;
+#declare W = 0.58;   
+#declare X = 2.92;
+#declare W = 0.58;   
+#declare X = 2.93;
+#declare W = 0.59;   
+#declare X = 2.94;
+#declare W = 0.59;   
+#declare X = 2.95;
+#declare W = 0.59;   
+#declare X = 2.96;
+#declare W = 0.59;   
+#declare X = 2.97;
+#declare W = 0.59;   
+#declare X = 2.98;
+#declare W = 0.60;   
+#declare X = 2.99;
+#declare W = 0.60;   
+#declare X = 3.00;
+#declare W = 0.60;   
+#declare X = 3.01;
+#declare W = 0.60;   
+#declare X = 3.02;
+#declare W = 0.60;   
+#declare X = 3.03;
+#declare W = 0.61;   
+#declare X = 3.04;
+#declare W = 0.61;   
+#declare X = 3.05;
+#declare W = 0.61;   
+#declare X = 3.06;
+#declare W = 0.61;   
+#declare X = 3.07;
+#declare W = 0.61;   
+#declare X = 3.08;
+#declare W = 0.62;   
+#declare X = 3.09;
+#declare W = 0.62;   
+#declare X = 3.10;
+#declare W = 0.62;   
+#declare X = 3.11;
+#declare W = 0.62;   
+#declare X = 3.12;
+#declare W = 0.62;   
+#declare X = 3.13;
+#declare W = 0.63;   
+#declare X = 3.14;
+#declare W = 0.63;   
+#declare X = 3.15;
+#declare W = 0.63;   
+#declare X = 3.16;
+#declare W = 0.63;   
+#declare X = 3.17;
+#declare W = 0.63;   
+#declare X = 3.18;
+#declare W = 0.64;   
+#declare X = 3.19;
+#declare W = 0.64;   
+#declare X = 3.20;
+#declare W = 0.64;   
+#declare X = 3.21;
+#declare W = 0.64;   
+#declare X = 3.22;
+#declare W = 0.64;   
+#declare X = 3.23;
+#declare W = 0.65;   
+#declare X = 3.24;
+#declare W = 0.65;   
+#declare X = 3.25;
+#declare W = 0.65;   
+#declare X = 3.26;
+#declare W = 0.65;   
+#declare X = 3.27;
+#declare W = 0.65;   
+#declare X = 3.28;
+#declare W = 0.66;   
+#declare X = 3.29;
+#declare W = 0.66;   
+#declare X = 3.30;
+#declare W = 0.66;   
+#declare X = 3.31;
+#declare W = 0.66;   
+#declare X = 3.32;
+#declare W = 0.66;   
+#declare X = 3.33;
+#declare W = 0.67;   
+#declare X = 3.34;
+#declare W = 0.67;   
+#declare X = 3.35;
+#declare W = 0.67;   
+#declare X = 3.36;
+#declare W = 0.67;   
+#declare X = 3.37;
+#declare W = 0.67;   
+#declare X = 3.38;
+#declare W = 0.68;   
+#declare X = 3.39;
+#declare W = 0.68;   
+#declare X = 3.40;
+#declare W = 0.68;   
+#declare X = 3.41;
+#declare W = 0.68;   
+#declare X = 3.42;
+#declare W = 0.68;   
+#declare X = 3.43;
+#declare W = 0.69;   
+#declare X = 3.44;
+#declare W = 0.69;   
+#declare X = 3.45;
+#declare W = 0.69;   
+#declare X = 3.46;
+#declare W = 0.69;   
+#declare X = 3.47;
+#declare W = 0.69;   
+#declare X = 3.48;
+#declare W = 0.70;   
+#declare X = 3.49;
+#declare W = 0.70;   
+#declare X = 3.50;
+#declare W = 0.70;   
+#declare X = 3.51;
+#declare W = 0.70;   
+#declare X = 3.52;
+#declare W = 0.70;   
+#declare X = 3.53;
+#declare W = 0.71;   
+#declare X = 3.54;
+#declare W = 0.71;   
+#declare X = 3.55;
+#declare W = 0.71;   
+#declare X = 3.56;
+#declare W = 0.71;   
+#declare X = 3.57;
+#declare W = 0.71;   
+#declare X = 3.58;
+#declare W = 0.72;   
+#declare X = 3.59;
+#declare W = 0.72;   
+#declare X = 3.60;
+#declare W = 0.72;   
+#declare X = 3.61;
+#declare W = 0.72;   
+#declare X = 3.62;
+#declare W = 0.72;   
+#declare X = 3.63;
+#declare W = 0.73;   
+#declare X = 3.64;
+#declare W = 0.73;   
+#declare X = 3.65;
+#declare W = 0.73;   
+#declare X = 3.66;
+#declare W = 0.73;   
+#declare X = 3.67;
+#declare W = 0.73;   
+#declare X = 3.68;
+#declare W = 0.74;   
+#declare X = 3.69;
+#declare W = 0.74;   
+#declare X = 3.70;
+#declare W = 0.74;   
+#declare X = 3.71;
+#declare W = 0.74;   
+#declare X = 3.72;
+#declare W = 0.74;   
+#declare X = 3.73;
+#declare W = 0.75;   
+#declare X = 3.74;
+#declare W = 0.75;   
+#declare X = 3.75;
+#declare W = 0.75;   
+#declare X = 3.76;
+#declare W = 0.75;   
+#declare X = 3.77;
+#declare W = 0.75;   
+#declare X = 3.78;
+#declare W = 0.76;   
+#declare X = 3.79;
+#declare W = 0.76;   
+#declare X = 3.80;
+#declare W = 0.76;   
+#declare X = 3.81;
+#declare W = 0.76;   
+#declare X = 3.82;
+#declare W = 0.76;   
+#declare X = 3.83;
+#declare W = 0.77;   
+#declare X = 3.84;
+#declare W = 0.77;   
+#declare X = 3.85;
+#declare W = 0.77;   
+#declare X = 3.86;
+#declare W = 0.77;   
+#declare X = 3.87;
+#declare W = 0.77;   
+#declare X = 3.88;
+#declare W = 0.78;   
+#declare X = 3.89;
+#declare W = 0.78;   
+#declare X = 3.90;
+#declare W = 0.78;   
+#declare X = 3.91;
+#declare W = 0.78;   
+#declare X = 3.92;
+#declare W = 0.78;   
+#declare X = 3.93;
+#declare W = 0.79;   
+#declare X = 3.94;
+#declare W = 0.79;   
+#declare X = 3.95;
+#declare W = 0.79;   
+#declare X = 3.96;
+#declare W = 0.79;   
+#declare X = 3.97;
+#declare W = 0.79;   
+#declare X = 3.98;
+#declare W = 0.80;   
+#declare X = 3.99;
+#declare W = 0.80;   
+#declare X = 4.00;
+#declare W = 0.80;   
+#declare X = 4.01;
+#declare W = 0.80;   
+#declare X = 4.02;
+#declare W = 0.80;   
+#declare X = 4.03;
+#declare W = 0.81;   
+#declare X = 4.04;
+#declare W = 0.81;   
+#declare X = 4.05;
+#declare W = 0.81;   
+#declare X = 4.06;
+#declare W = 0.81;   
+#declare X = 4.07;
+#declare W = 0.81;   
+#declare X = 4.08;
+#declare W = 0.82;   
+#declare X = 4.09;
+#declare W = 0.82;   
+#declare X = 4.10;
+#declare W = 0.82;   
+#declare X = 4.11;
+#declare W = 0.82;   
+#declare X = 4.12;
+#declare W = 0.82;   
+#declare X = 4.13;
+#declare W = 0.83;   
+#declare X = 4.14;
+#declare W = 0.83;   
+#declare X = 4.15;
+#declare W = 0.83;   
+#declare X = 4.16;
+#declare W = 0.83;   
+#declare X = 4.17;
+#declare W = 0.83;   
+#declare X = 4.18;
+#declare W = 0.84;   
+#declare X = 4.19;
+#declare W = 0.84;   
+#declare X = 4.20;
+#declare W = 0.84;   
+#declare X = 4.21;
+#declare W = 0.84;   
+#declare X = 4.22;
+#declare W = 0.84;   
+#declare X = 4.23;
+#declare W = 0.85;   
+#declare X = 4.24;
+#declare W = 0.85;   
+#declare X = 4.25;
+#declare W = 0.85;   
+#declare X = 4.26;
+#declare W = 0.85;   
+#declare X = 4.27;
+#declare W = 0.85;   
+#declare X = 4.28;
+#declare W = 0.86;   
+#declare X = 4.29;
+#declare W = 0.86;   
+#declare X = 4.30;
+#declare W = 0.86;   
+#declare X = 4.31;
+#declare W = 0.86;   
+#declare X = 4.32;
+#declare W = 0.86;   
+#declare X = 4.33;
+#declare W = 0.87;   
+#declare X = 4.34;
+#declare W = 0.87;   
+#declare X = 4.35;
+#declare W = 0.87;   
+#declare X = 4.36;
+#declare W = 0.87;   
+#declare X = 4.37;
+#declare W = 0.87;   
+#declare X = 4.38;
+#declare W = 0.88;   
+#declare X = 4.39;
+#declare W = 0.88;   
+#declare X = 4.40;
+#declare W = 0.88;   
+#declare X = 4.41;
+#declare W = 0.88;   
+#declare X = 4.42;
+#declare W = 0.88;   
+#declare X = 4.43;
+#declare W = 0.89;   
+#declare X = 4.44;
+#declare W = 0.89;   
+#declare X = 4.45;
+#declare W = 0.89;   
+#declare X = 4.46;
+#declare W = 0.89;   
+#declare X = 4.47;
+#declare W = 0.89;   
+#declare X = 4.48;
+#declare W = 0.90;   
+#declare X = 4.49;
+#declare W = 0.90;   
+#declare X = 4.50;
+#declare W = 0.90;   
+#declare X = 4.51;
+#declare W = 0.90;   
+#declare X = 4.52;
+#declare W = 0.90;   
+#declare X = 4.53;
+#declare W = 0.91;   
+#declare X = 4.54;
+#declare W = 0.91;   
+#declare X = 4.55;
+#declare W = 0.91;   
+#declare X = 4.56;
+#declare W = 0.91;   
+#declare X = 4.57;
+#declare W = 0.91;   
+#declare X = 4.58;
+#declare W = 0.92;   
+#declare X = 4.59;
+#declare W = 0.92;   
+#declare X = 4.60;
+#declare W = 0.92;   
+#declare X = 4.61;
+#declare W = 0.92;   
+#declare X = 4.62;
+#declare W = 0.92;   
+#declare X = 4.63;
+#declare W = 0.93;   
+#declare X = 4.64;
+#declare W = 0.93;   
+#declare X = 4.65;
+#declare W = 0.93;   
+#declare X = 4.66;
+#declare W = 0.93;   
+#declare X = 4.67;
+#declare W = 0.93;   
+#declare X = 4.68;
+#declare W = 0.94;   
+#declare X = 4.69;
+#declare W = 0.94;   
+#declare X = 4.70;
+#declare W = 0.94;   
+#declare X = 4.71;
+#declare W = 0.94;   
+#declare X = 4.72;
+#declare W = 0.94;   
+#declare X = 4.73;
+#declare W = 0.95;   
+#declare X = 4.74;
+#declare W = 0.95;   
+#declare X = 4.75;
+#declare W = 0.95;   
+#declare X = 4.76;
+#declare W = 0.95;   
+#declare X = 4.77;
+#declare W = 0.95;   
+#declare X = 4.78;
+#declare W = 0.96;   
+#declare X = 4.79;
+#declare W = 0.96;   
+#declare X = 4.80;
+#declare W = 0.96;   
+#declare X = 4.81;
+#declare W = 0.96;   
+#declare X = 4.82;
+#declare W = 0.96;   
+#declare X = 4.83;
+#declare W = 0.97;   
+#declare X = 4.84;
+#declare W = 0.97;   
+#declare X = 4.85;
+#declare W = 0.97;   
+#declare X = 4.86;
+#declare W = 0.97;   
+#declare X = 4.87;
+#declare W = 0.97;   
+#declare X = 4.88;
+#declare W = 0.98;   
+#declare X = 4.89;
+#declare W = 0.98;   
+#declare X = 4.90;
+#declare W = 0.98;   
+#declare X = 4.91;
+#declare W = 0.98;   
+#declare X = 4.92;
+#declare W = 0.98;   
+#declare X = 4.93;
+#declare W = 0.99;   
+#declare X = 4.94;
+#declare W = 0.99;   
+#declare X = 4.95;
+#declare W = 0.99;   
+#declare X = 4.96;
+#declare W = 0.99;   
+#declare X = 4.97;
+#declare W = 0.99;   
+#declare X = 4.99;
+#declare W = 1.00;   
+#declare X = 5.00;
+#declare W = 1.00;   
+#declare X = 5.01;
+#declare W = 1.00;   
+#declare X = 5.02;
+#declare W = 1.00;   
+#declare X = 5.03;
+#declare W = 1.00;   
+#declare X = 5.04;
+#declare W = 0.99;   
+#declare X = 5.05;
+#declare W = 0.99;   
+#declare X = 5.06;
+#declare W = 0.99;   
+#declare X = 5.07;
+#declare W = 0.99;   
+#declare X = 5.08;
+#declare W = 0.99;   
+#declare X = 5.09;
+#declare W = 0.98;   
+#declare X = 5.10;
+#declare W = 0.98;   
+#declare X = 5.11;
+#declare W = 0.98;   
+#declare X = 5.12;
+#declare W = 0.98;   
+#declare X = 5.13;
+#declare W = 0.98;   
+#declare X = 5.14;
+#declare W = 0.97;   
+#declare X = 5.15;
+#declare W = 0.97;   
+#declare X = 5.16;
+#declare W = 0.97;   
+#declare X = 5.17;
+#declare W = 0.97;   
+#declare X = 5.18;
+#declare W = 0.97;   
+#declare X = 5.19;
+#declare W = 0.96;   
+#declare X = 5.20;
+#declare W = 0.96;   
+#declare X = 5.21;
+#declare W = 0.96;   
+#declare X = 5.22;
+#declare W = 0.96;   
+#declare X = 5.23;
+#declare W = 0.96;   
+#declare X = 5.24;
+#declare W = 0.95;   
+#declare X = 5.25;
+#declare W = 0.95;   
+#declare X = 5.26;
+#declare W = 0.95;   
+#declare X = 5.27;
+#declare W = 0.95;   
+#declare X = 5.28;
+#declare W = 0.95;   
+#declare X = 5.29;
+#declare W = 0.94;   
+#declare X = 5.30;
+#declare W = 0.94;   
+#declare X = 5.31;
+#declare W = 0.94;   
+#declare X = 5.32;
+#declare W = 0.94;   
+#declare X = 5.33;
+#declare W = 0.94;   
+#declare X = 5.34;
+#declare W = 0.93;   
+#declare X = 5.35;
+#declare W = 0.93;   
+#declare X = 5.36;
+#declare W = 0.93;   
+#declare X = 5.37;
+#declare W = 0.93;   
+#declare X = 5.38;
+#declare W = 0.93;   
+#declare X = 5.39;
+#declare W = 0.92;   
+#declare X = 5.40;
+#declare W = 0.92;   
+#declare X = 5.41;
+#declare W = 0.92;   
+#declare X = 5.42;
+#declare W = 0.92;   
+#declare X = 5.43;
+#declare W = 0.92;   
+#declare X = 5.44;
+#declare W = 0.91;   
+#declare X = 5.45;
+#declare W = 0.91;   
+#declare X = 5.46;
+#declare W = 0.91;   
+#declare X = 5.47;
+#declare W = 0.91;   
+#declare X = 5.48;
+#declare W = 0.91;   
+#declare X = 5.49;
+#declare W = 0.90;   
+#declare X = 5.50;
+#declare W = 0.90;   
+#declare X = 5.51;
+#declare W = 0.90;   
+#declare X = 5.52;
+#declare W = 0.90;   
+#declare X = 5.53;
+#declare W = 0.90;   
+#declare X = 5.54;
+#declare W = 0.89;   
+#declare X = 5.55;
+#declare W = 0.89;   
+#declare X = 5.56;
+#declare W = 0.89;   
+#declare X = 5.57;
+#declare W = 0.89;   
+#declare X = 5.58;
+#declare W = 0.89;   
+#declare X = 5.59;
+#declare W = 0.88;   
+#declare X = 5.60;
+#declare W = 0.88;   
+#declare X = 5.61;
+#declare W = 0.88;   
+#declare X = 5.62;
+#declare W = 0.88;   
+#declare X = 5.63;
+#declare W = 0.88;   
+#declare X = 5.64;
+#declare W = 0.87;   
+#declare X = 5.65;
+#declare W = 0.87;   
+#declare X = 5.66;
+#declare W = 0.87;   
+#declare X = 5.67;
+#declare W = 0.87;   
+#declare X = 5.68;
+#declare W = 0.87;   
+#declare X = 5.69;
+#declare W = 0.86;   
+#declare X = 5.70;
+#declare W = 0.86;   
+#declare X = 5.71;
+#declare W = 0.86;   
+#declare X = 5.72;
+#declare W = 0.86;   
+#declare X = 5.73;
+#declare W = 0.86;   
+#declare X = 5.74;
+#declare W = 0.85;   
+#declare X = 5.75;
+#declare W = 0.85;   
+#declare X = 5.76;
+#declare W = 0.85;   
+#declare X = 5.77;
+#declare W = 0.85;   
+#declare X = 5.78;
+#declare W = 0.85;   
+#declare X = 5.79;
+#declare W = 0.84;   
+#declare X = 5.80;
+#declare W = 0.84;   
+#declare X = 5.81;
+#declare W = 0.84;   
+#declare X = 5.82;
+#declare W = 0.84;   
+#declare X = 5.83;
+#declare W = 0.84;   
+#declare X = 5.84;
+#declare W = 0.83;   
+#declare X = 5.85;
+#declare W = 0.83;   
+#declare X = 5.86;
+#declare W = 0.83;   
+#declare X = 5.87;
+#declare W = 0.83;   
+#declare X = 5.88;
+#declare W = 0.83;   
+#declare X = 5.89;
+#declare W = 0.82;   
+#declare X = 5.90;
+#declare W = 0.82;   
+#declare X = 5.91;
+#declare W = 0.82;   
+#declare X = 5.92;
+#declare W = 0.82;   
+#declare X = 5.93;
+#declare W = 0.82;   
+#declare X = 5.94;
+#declare W = 0.81;   
+#declare X = 5.95;
+#declare W = 0.81;   
+#declare X = 5.96;
+#declare W = 0.81;   
+#declare X = 5.97;
+#declare W = 0.81;   
+#declare X = 5.98;
+#declare W = 0.81;   
+#declare X = 5.99;
+#declare W = 0.80;   
+#declare X = 6.00;
+#declare W = 0.80;   
+#declare X = 6.01;
+#declare W = 0.80;   
+#declare X = 6.02;
+#declare W = 0.80;   
+#declare X = 6.03;
+#declare W = 0.80;   
+#declare X = 6.04;
+#declare W = 0.79;   
+#declare X = 6.05;
+#declare W = 0.79;   
+#declare X = 6.06;
+#declare W = 0.79;   
+#declare X = 6.07;
+#declare W = 0.79;   
+#declare X = 6.08;
+#declare W = 0.79;   
+#declare X = 6.09;
+#declare W = 0.78;   
+#declare X = 6.10;
+#declare W = 0.78;   
+#declare X = 6.11;
+#declare W = 0.78;   
+#declare X = 6.12;
+#declare W = 0.78;   
+#declare X = 6.13;
+#declare W = 0.78;   
+#declare X = 6.14;
+#declare W = 0.77;   
+#declare X = 6.15;
+#declare W = 0.77;   
+#declare X = 6.16;
+#declare W = 0.77;   
+#declare X = 6.17;
+#declare W = 0.77;   
+#declare X = 6.18;
+#declare W = 0.77;   
+#declare X = 6.19;
+#declare W = 0.76;   
+#declare X = 6.20;
+#declare W = 0.76;   
+#declare X = 6.21;
+#declare W = 0.76;   
+#declare X = 6.22;
+#declare W = 0.76;   
+#declare X = 6.23;
+#declare W = 0.76;   
+#declare X = 6.24;
+#declare W = 0.75;   
+#declare X = 6.25;
+#declare W = 0.75;   
+#declare X = 6.26;
+#declare W = 0.75;   
+#declare X = 6.27;
+#declare W = 0.75;   
+#declare X = 6.28;
+#declare W = 0.75;   
+#declare X = 6.29;
+#declare W = 0.74;   
+#declare X = 6.30;
+#declare W = 0.74;   
+#declare X = 6.31;
+#declare W = 0.74;   
+#declare X = 6.32;
+#declare W = 0.74;   
+#declare X = 6.33;
+#declare W = 0.74;   
+#declare X = 6.34;
+#declare W = 0.73;   
+#declare X = 6.35;
+#declare W = 0.73;   
+#declare X = 6.36;
+#declare W = 0.73;   
+#declare X = 6.37;
+#declare W = 0.73;   
+#declare X = 6.38;
+#declare W = 0.73;   
+#declare X = 6.39;
+#declare W = 0.72;   
+#declare X = 6.40;
+#declare W = 0.72;   
+#declare X = 6.41;
+#declare W = 0.72;   
+#declare X = 6.42;
+#declare W = 0.72;   
+#declare X = 6.43;
+#declare W = 0.72;   
+#declare X = 6.44;
+#declare W = 0.71;   
+#declare X = 6.45;
+#declare W = 0.71;   
+#declare X = 6.46;
+#declare W = 0.71;   
+#declare X = 6.47;
+#declare W = 0.71;   
+#declare X = 6.48;
+#declare W = 0.71;   
+#declare X = 6.49;
+#declare W = 0.70;   
+#declare X = 6.50;
+#declare W = 0.70;   
+#declare X = 6.51;
+#declare W = 0.70;   
+#declare X = 6.52;
+#declare W = 0.70;   
+#declare X = 6.53;
+#declare W = 0.70;   
+#declare X = 6.54;
+#declare W = 0.69;   
+#declare X = 6.55;
+#declare W = 0.69;   
+#declare X = 6.56;
+#declare W = 0.69;   
+#declare X = 6.57;
+#declare W = 0.69;   
+#declare X = 6.58;
+#declare W = 0.69;   
+#declare X = 6.59;
+#declare W = 0.68;   
+#declare X = 6.60;
+#declare W = 0.68;   
+#declare X = 6.61;
+#declare W = 0.68;   
+#declare X = 6.62;
+#declare W = 0.68;   
+#declare X = 6.63;
+#declare W = 0.68;   
+#declare X = 6.64;
+#declare W = 0.67;   
+#declare X = 6.65;
+#declare W = 0.67;   
+#declare X = 6.66;
+#declare W = 0.67;   
+#declare X = 6.67;
+#declare W = 0.67;   
+#declare X = 6.68;
+#declare W = 0.67;   
+#declare X = 6.69;
+#declare W = 0.66;   
+#declare X = 6.70;
+#declare W = 0.66;   
+#declare X = 6.71;
+#declare W = 0.66;   
+#declare X = 6.72;
+#declare W = 0.66;   
+#declare X = 6.73;
+#declare W = 0.66;   
+#declare X = 6.74;
+#declare W = 0.65;   
+#declare X = 6.75;
+#declare W = 0.65;   
+#declare X = 6.76;
+#declare W = 0.65;   
+#declare X = 6.77;
+#declare W = 0.65;   
+#declare X = 6.78;
+#declare W = 0.65;   
+#declare X = 6.79;
+#declare W = 0.64;   
+#declare X = 6.80;
+#declare W = 0.64;   
+#declare X = 6.81;
+#declare W = 0.64;   
+#declare X = 6.82;
+#declare W = 0.64;   
+#declare X = 6.83;
+#declare W = 0.64;   
+#declare X = 6.84;
+#declare W = 0.63;   
+#declare X = 6.85;
+#declare W = 0.63;   
+#declare X = 6.86;
+#declare W = 0.63;   
+#declare X = 6.87;
+#declare W = 0.63;   
+#declare X = 6.88;
+#declare W = 0.63;   
+#declare X = 6.89;
+#declare W = 0.62;   
+#declare X = 6.90;
+#declare W = 0.62;   
+#declare X = 6.91;
+#declare W = 0.62;   
+#declare X = 6.92;
+#declare W = 0.62;   
+#declare X = 6.93;
+#declare W = 0.62;   
+#declare X = 6.94;
+#declare W = 0.61;   
+#declare X = 6.95;
+#declare W = 0.61;   
+#declare X = 6.96;
+#declare W = 0.61;   
+#declare X = 6.97;
+#declare W = 0.61;   
+#declare X = 6.98;
+#declare W = 0.61;   
+#declare X = 6.99;
+#declare W = 0.60;   
+#declare X = 7.00;
+#declare W = 0.60;   
+#declare X = 7.01;
+#declare W = 0.60;   
+#declare X = 7.02;
+#declare W = 0.60;   
+#declare X = 7.03;
+#declare W = 0.60;   
+#declare X = 7.04;
+#declare W = 0.59;   
+#declare X = 7.05;
+#declare W = 0.59;   
+#declare X = 7.06;
+#declare W = 0.59;   
+#declare X = 7.07;
+#declare W = 0.59;   
+#declare X = 7.08;
+#declare W = 0.59;   
+#declare X = 7.09;
+#declare W = 0.58;   
+#declare X = 7.10;
+#declare W = 0.58;   
+#declare X = 7.11;
+#declare W = 0.58;   
+#declare X = 7.12;
+#declare W = 0.58;   
+#declare X = 7.13;
+#declare W = 0.58;   
+#declare X = 7.14;
+#declare W = 0.57;   
+#declare X = 7.15;
+#declare W = 0.57;   
+#declare X = 7.16;
+#declare W = 0.57;   
+#declare X = 7.17;
+#declare W = 0.57;   
+#declare X = 7.18;
+#declare W = 0.57;   
+#declare X = 7.19;
+#declare W = 0.56;   
+#declare X = 7.20;
+#declare W = 0.56;   
+#declare X = 7.21;
+#declare W = 0.56;   
+#declare X = 7.22;
+#declare W = 0.56;   
+#declare X = 7.23;
+#declare W = 0.56;   
+#declare X = 7.24;
+#declare W = 0.55;   
+#declare X = 7.25;
+#declare W = 0.55;   
+#declare X = 7.26;
+#declare W = 0.55;   
+#declare X = 7.27;
+#declare W = 0.55;   
+#declare X = 7.28;
+#declare W = 0.55;   
+#declare X = 7.29;
+#declare W = 0.54;   
+#declare X = 7.30;
+#declare W = 0.54;   
+#declare X = 7.31;
+#declare W = 0.54;   
+#declare X = 7.32;
+#declare W = 0.54;   
+#declare X = 7.33;
+#declare W = 0.54;   
+#declare X = 7.34;
+#declare W = 0.53;   
+#declare X = 7.35;
+#declare W = 0.53;   
+#declare X = 7.36;
+#declare W = 0.53;   
+#declare X = 7.37;
+#declare W = 0.53;   
+#declare X = 7.38;
+#declare W = 0.53;   
+#declare X = 7.39;
+#declare W = 0.52;   
+#declare X = 7.40;
+#declare W = 0.52;   
+#declare X = 7.41;
+#declare W = 0.52;   
+#declare X = 7.42;
+#declare W = 0.52;   
+#declare X = 7.43;
+#declare W = 0.52;   
+#declare X = 7.44;
+#declare W = 0.51;   
+#declare X = 7.45;
+#declare W = 0.51;   
+#declare X = 7.46;
+#declare W = 0.51;   
+#declare X = 7.47;
+#declare W = 0.51;   
+#declare X = 7.48;
+#declare W = 0.51;   
+#declare X = 7.49;
+#declare W = 0.50;   
+#declare X = 7.50;
+#declare W = 0.50;   
+#declare X = 7.51;
+#declare W = 0.50;   
+#declare X = 7.52;
+#declare W = 0.50;   
+#declare X = 7.53;
+#declare W = 0.50;   
+#declare X = 7.54;
+#declare W = 0.49;   
+#declare X = 7.55;
+#declare W = 0.49;   
+#declare X = 7.56;
+#declare W = 0.49;   
+#declare X = 7.57;
+#declare W = 0.49;   
+#declare X = 7.58;
+#declare W = 0.49;   
+#declare X = 7.59;
+#declare W = 0.48;   
+#declare X = 7.60;
+#declare W = 0.48;   
+#declare X = 7.61;
+#declare W = 0.48;   
+#declare X = 7.62;
+#declare W = 0.48;   
+#declare X = 7.63;
+#declare W = 0.48;   
+#declare X = 7.64;
+#declare W = 0.47;   
+#declare X = 7.65;
+#declare W = 0.47;   
+#declare X = 7.66;
+#declare W = 0.47;   
+#declare X = 7.67;
+#declare W = 0.47;   
+#declare X = 7.68;
+#declare W = 0.47;   
+#declare X = 7.69;
+#declare W = 0.46;   
+#declare X = 7.70;
+#declare W = 0.46;   
+#declare X = 7.71;
+#declare W = 0.46;   
+#declare X = 7.72;
+#declare W = 0.46;   
+#declare X = 7.73;
+#declare W = 0.46;   
+#declare X = 7.74;
+#declare W = 0.45;   
+#declare X = 7.75;
+#declare W = 0.45;   
+#declare X = 7.76;
+#declare W = 0.45;   
+#declare X = 7.77;
+#declare W = 0.45;   
+#declare X = 7.78;
+#declare W = 0.45;   
+#declare X = 7.79;
+#declare W = 0.44;   
+#declare X = 7.80;
+#declare W = 0.44;   
+#declare X = 7.81;
+#declare W = 0.44;   
+#declare X = 7.82;
+#declare W = 0.44;   
+#declare X = 7.83;
+#declare W = 0.44;   
+#declare X = 7.84;
+#declare W = 0.43;   
+#declare X = 7.85;
+#declare W = 0.43;   
+#declare X = 7.86;
+#declare W = 0.43;   
+#declare X = 7.87;
+#declare W = 0.43;   
+#declare X = 7.88;
+#declare W = 0.43;   
+#declare X = 7.89;
+#declare W = 0.42;   
+#declare X = 7.90;
+#declare W = 0.42;   
+#declare X = 7.91;
+#declare W = 0.42;   
+#declare X = 7.92;
+#declare W = 0.42;   
+#declare X = 7.93;
+#declare W = 0.42;   
+#declare X = 7.94;
+#declare W = 0.41;   
+#declare X = 7.95;
+#declare W = 0.41;   
+#declare X = 7.96;
+#declare W = 0.41;   
+#declare X = 7.97;
+#declare W = 0.41;   
+#declare X = 7.98;
+#declare W = 0.41;   
+#declare X = 7.99;
+#declare W = 0.40;   
+#declare X = 8.00;
+#declare W = 0.40;   
+#declare X = 8.01;
+#declare W = 0.40;   
+#declare X = 8.02;
+#declare W = 0.40;   
+#declare X = 8.03;
+#declare W = 0.40;   
+#declare X = 8.04;
+#declare W = 0.39;   
+#declare X = 8.05;
+#declare W = 0.39;   
+#declare X = 8.06;
+#declare W = 0.39;   
+#declare X = 8.07;
+#declare W = 0.39;   
+#declare X = 8.08;
+#declare W = 0.39;   
+#declare X = 8.09;
+#declare W = 0.38;   
+#declare X = 8.10;
+#declare W = 0.38;   
+#declare X = 8.11;
+#declare W = 0.38;   
+#declare X = 8.12;
+#declare W = 0.38;   
+#declare X = 8.13;
+#declare W = 0.38;   
+#declare X = 8.14;
+#declare W = 0.37;   
+#declare X = 8.15;
+#declare W = 0.37;   
+#declare X = 8.16;
+#declare W = 0.37;   
+#declare X = 8.17;
+#declare W = 0.37;   
+#declare X = 8.18;
+#declare W = 0.37;   
+#declare X = 8.19;
+#declare W = 0.36;   
+#declare X = 8.20;
+#declare W = 0.36;   
+#declare X = 8.21;
+#declare W = 0.36;   
+#declare X = 8.22;
+#declare W = 0.36;   
+#declare X = 8.23;
+#declare W = 0.36;   
+#declare X = 8.24;
+#declare W = 0.35;   
+#declare X = 8.25;
+#declare W = 0.35;   
+#declare X = 8.26;
+#declare W = 0.35;   
+#declare X = 8.27;
+#declare W = 0.35;   
+#declare X = 8.28;
+#declare W = 0.35;   
+#declare X = 8.29;
+#declare W = 0.34;   
+#declare X = 8.30;
+#declare W = 0.34;   
+#declare X = 8.31;
+#declare W = 0.34;   
+#declare X = 8.32;
+#declare W = 0.34;   
+#declare X = 8.33;
+#declare W = 0.34;   
+#declare X = 8.34;
+#declare W = 0.33;   
+#declare X = 8.35;
+#declare W = 0.33;   
+#declare X = 8.36;
+#declare W = 0.33;   
+#declare X = 8.37;
+#declare W = 0.33;   
+#declare X = 8.38;
+#declare W = 0.33;   
+#declare X = 8.39;
+#declare W = 0.32;   
+#declare X = 8.40;
+#declare W = 0.32;   
+#declare X = 8.41;
+#declare W = 0.32;   
+#declare X = 8.42;
+#declare W = 0.32;   
+#declare X = 8.43;
+#declare W = 0.32;   
+#declare X = 8.44;
+#declare W = 0.31;   
+#declare X = 8.45;
+#declare W = 0.31;   
+#declare X = 8.46;
+#declare W = 0.31;   
+#declare X = 8.47;
+#declare W = 0.31;   
+#declare X = 8.48;
+#declare W = 0.31;   
+#declare X = 8.49;
+#declare W = 0.30;   
+#declare X = 8.50;
+#declare W = 0.30;   
+#declare X = 8.51;
+#declare W = 0.30;   
+#declare X = 8.52;
+#declare W = 0.30;   
+#declare X = 8.53;
+#declare W = 0.30;   
+#declare X = 8.54;
+#declare W = 0.29;   
+#declare X = 8.55;
+#declare W = 0.29;   
+#declare X = 8.56;
+#declare W = 0.29;   
+#declare X = 8.57;
+#declare W = 0.29;   
+#declare X = 8.58;
+#declare W = 0.29;   
+#declare X = 8.59;
+#declare W = 0.28;   
+#declare X = 8.60;
+#declare W = 0.28;   
+#declare X = 8.61;
+#declare W = 0.28;   
+#declare X = 8.62;
+#declare W = 0.28;   
+#declare X = 8.63;
+#declare W = 0.28;   
+#declare X = 8.64;
+#declare W = 0.27;   
+#declare X = 8.65;
+#declare W = 0.27;   
+#declare X = 8.66;
+#declare W = 0.27;   
+#declare X = 8.67;
+#declare W = 0.27;   
+#declare X = 8.68;
+#declare W = 0.27;   
+#declare X = 8.69;
+#declare W = 0.26;   
+#declare X = 8.70;
+#declare W = 0.26;   
+#declare X = 8.71;
+#declare W = 0.26;   
+#declare X = 8.72;
+#declare W = 0.26;   
+#declare X = 8.73;
+#declare W = 0.26;   
+#declare X = 8.74;
+#declare W = 0.25;   
+#declare X = 8.75;
+#declare W = 0.25;   
+#declare X = 8.76;
+#declare W = 0.25;   
+#declare X = 8.77;
+#declare W = 0.25;   
+#declare X = 8.78;
+#declare W = 0.25;   
+#declare X = 8.79;
+#declare W = 0.24;   
+#declare X = 8.80;
+#declare W = 0.24;   
+#declare X = 8.81;
+#declare W = 0.24;   
+#declare X = 8.82;
+#declare W = 0.24;   
+#declare X = 8.83;
+#declare W = 0.24;   
+#declare X = 8.84;
+#declare W = 0.23;   
+#declare X = 8.85;
+#declare W = 0.23;   
+#declare X = 8.86;
+#declare W = 0.23;   
+#declare X = 8.87;
+#declare W = 0.23;   
+#declare X = 8.88;
+#declare W = 0.23;   
+#declare X = 8.89;
+#declare W = 0.22;   
+#declare X = 8.90;
+#declare W = 0.22;   
+#declare X = 8.91;
+#declare W = 0.22;   
+#declare X = 8.92;
+#declare W = 0.22;   
+#declare X = 8.93;
+#declare W = 0.22;   
+#declare X = 8.94;
+#declare W = 0.21;   
+#declare X = 8.95;
+#declare W = 0.21;   
+#declare X = 8.96;
+#declare W = 0.21;   
+#declare X = 8.97;
+#declare W = 0.21;   
+#declare X = 8.98;
+#declare W = 0.21;   
+#declare X = 8.99;
+#declare W = 0.20;   
+#declare X = 9.00;
+#declare W = 0.20;   
+#declare X = 9.01;
+#declare W = 0.20;   
+#declare X = 9.02;
+#declare W = 0.20;   
+#declare X = 9.03;
+#declare W = 0.20;   
+#declare X = 9.04;
+#declare W = 0.19;   
+#declare X = 9.05;
+#declare W = 0.19;   
+#declare X = 9.06;
+#declare W = 0.19;   
+#declare X = 9.07;
+#declare W = 0.19;   
+#declare X = 9.08;
+#declare W = 0.19;   
+#declare X = 9.09;
+#declare W = 0.18;   
+#declare X = 9.10;
+#declare W = 0.18;   
+#declare X = 9.11;
+#declare W = 0.18;   
+#declare X = 9.12;
+#declare W = 0.18;   
+#declare X = 9.13;
+#declare W = 0.18;   
+#declare X = 9.14;
+#declare W = 0.17;   
+#declare X = 9.15;
+#declare W = 0.17;   
+#declare X = 9.16;
+#declare W = 0.17;   
+#declare X = 9.17;
+#declare W = 0.17;   
+#declare X = 9.18;
+#declare W = 0.17;   
+#declare X = 9.19;
+#declare W = 0.16;   
+#declare X = 9.20;
+#declare W = 0.16;   
+#declare X = 9.21;
+#declare W = 0.16;   
+#declare X = 9.22;
+#declare W = 0.16;   
+#declare X = 9.23;
+#declare W = 0.16;   
+#declare X = 9.24;
+#declare W = 0.15;   
+#declare X = 9.25;
+#declare W = 0.15;   
+#declare X = 9.26;
+#declare W = 0.15;   
+#declare X = 9.27;
+#declare W = 0.15;   
+#declare X = 9.28;
+#declare W = 0.15;   
+#declare X = 9.29;
+#declare W = 0.14;   
+#declare X = 9.30;
+#declare W = 0.14;   
+#declare X = 9.31;
+#declare W = 0.14;   
+#declare X = 9.32;
+#declare W = 0.14;   
+#declare X = 9.33;
+#declare W = 0.14;   
+#declare X = 9.34;
+#declare W = 0.13;   
+#declare X = 9.35;
+#declare W = 0.13;   
+#declare X = 9.36;
+#declare W = 0.13;   
+#declare X = 9.37;
+#declare W = 0.13;   
+#declare X = 9.38;
+#declare W = 0.13;   
+#declare X = 9.39;
+#declare W = 0.12;   
+#declare X = 9.40;
+#declare W = 0.12;   
+#declare X = 9.41;
+#declare W = 0.12;   
+#declare X = 9.42;
+#declare W = 0.12;   
+#declare X = 9.43;
+#declare W = 0.12;   
+#declare X = 9.44;
+#declare W = 0.11;   
+#declare X = 9.45;
+#declare W = 0.11;   
+#declare X = 9.46;
+#declare W = 0.11;   
+#declare X = 9.47;
+#declare W = 0.11;   
+#declare X = 9.48;
+#declare W = 0.11;   
+#declare X = 9.49;
+#declare W = 0.10;   
+#declare X = 9.50;
+#declare W = 0.10;   
+#declare X = 9.51;
+#declare W = 0.10;   
+#declare X = 9.52;
+#declare W = 0.10;   
+#declare X = 9.53;
+#declare W = 0.10;   
+#declare X = 9.54;
+#declare W = 0.09;   
+#declare X = 9.55;
+#declare W = 0.09;   
+#declare X = 9.56;
+#declare W = 0.09;   
+#declare X = 9.57;
+#declare W = 0.09;   
+#declare X = 9.58;
+#declare W = 0.09;   
+#declare X = 9.59;
+#declare W = 0.08;   
+#declare X = 9.60;
+#declare W = 0.08;   
+#declare X = 9.61;
+#declare W = 0.08;   
+#declare X = 9.62;
+#declare W = 0.08;   
+#declare X = 9.63;
+#declare W = 0.08;   
+#declare X = 9.64;
+#declare W = 0.07;   
+#declare X = 9.65;
+#declare W = 0.07;   
+#declare X = 9.66;
+#declare W = 0.07;   
+#declare X = 9.67;
+#declare W = 0.07;   
+#declare X = 9.68;
+#declare W = 0.07;   
+#declare X = 9.69;
+#declare W = 0.06;   
+#declare X = 9.70;
+#declare W = 0.06;   
+#declare X = 9.71;
+#declare W = 0.06;   
+#declare X = 9.72;
+#declare W = 0.06;   
+#declare X = 9.73;
+#declare W = 0.06;   
+#declare X = 9.74;
+#declare W = 0.05;   
+#declare X = 9.75;
+#declare W = 0.05;   
+#declare X = 9.76;
+#declare W = 0.05;   
+#declare X = 9.77;
+#declare W = 0.05;   
+#declare X = 9.78;
+#declare W = 0.05;   
+#declare X = 9.79;
+#declare W = 0.04;   
+#declare X = 9.80;
+#declare W = 0.04;   
+#declare X = 9.81;
+#declare W = 0.04;   
+#declare X = 9.82;
+#declare W = 0.04;   
+#declare X = 9.83;
+#declare W = 0.04;   
+#declare X = 9.84;
+#declare W = 0.03;   
+#declare X = 9.85;
+#declare W = 0.03;   
+#declare X = 9.86;
+#declare W = 0.03;   
+#declare X = 9.87;
+#declare W = 0.03;   
+#declare X = 9.88;
+#declare W = 0.03;   
+#declare X = 9.89;
+#declare W = 0.02;   
+#declare X = 9.90;
+#declare W = 0.02;   
+#declare X = 9.91;
+#declare W = 0.02;   
+#declare X = 9.92;
+#declare W = 0.02;   
+#declare X = 9.93;
+#declare W = 0.02;   
+#declare X = 9.94;
+#declare W = 0.01;   
+#declare X = 9.95;
+#declare W = 0.01;   
+#declare X = 9.96;
+#declare W = 0.01;   
+#declare X = 9.97;
+#declare W = 0.01;   
+#declare X = 9.98;
+#declare W = 0.01;   
+#declare X = 9.99;
+#declare W = 0.00;   
+#declare X = 10.00;
+#declare W = 0.00;  
+#declare X = 10.00;
+#declare W = 0.00;  

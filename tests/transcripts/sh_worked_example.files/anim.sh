@@ -25,29 +25,27 @@
 # skipped, so running the script again renders exactly the frames missing.
 # Each frame renders in a private folder of its own, so frames render side
 # by side, here or on machines that share this folder:
-#   seq 1 3 | xargs -P 8 -n 1 ./'anim.sh'
+#   seq 1 3 | xargs -P 8 -n 1 ./anim.sh
 
 # Every answer stands in single quotes, taken literally: $, ` and \ too.
 # shellcheck disable=SC2016,SC1003
 set -f
-IFS=' '
 
 scene='scene.pov'
 include='vars.inc'
 root='ANIM'
 frames=3
-# The frames' values stand at the end of this file, one record of this
-# width per frame, the first in record first_record counted from 0.
-record_width=12
-first_record=318       
+variables=2
+# Each frame's include file stands at the end of this file, one record of
+# this width per frame with blanks at its end, the first in record
+# first_record counted from 0.
+record_width=41
+first_record=98        
 
-framewise_declare() {
-  printf '#declare %s = %s;\n' 'X' "${1}"
-  printf '#declare %s = %s;\n' 'Y' "${2}"
-}
-
+# -D first: no preview, as the DOS renderer by default, and a typed +d wins.
+# Today's renderer otherwise draws one on the terminal and fails without one.
 framewise_render() {
-  "$renderer" '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w320' '+h200' "+I$scene_path" "+L$scene_dir" "+O$1"
+  "$renderer" -D '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w320' '+h200' "+I$scene_path" "+L$scene_dir" "+O$1"
 }
 
 framewise_after() {
@@ -79,16 +77,18 @@ renderer=${POVRAY:-povray}
 framewise_frame() {
   image=$(printf '%s%03d.tga' "$root" "$(($1 - 1))")
   if [ -e "$image" ]; then return 0; fi
-  record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
-    framewise_fail "frame $1: cannot read its values from $0"
   work=.framewise-$$-$1
   mkdir -- "$work" || framewise_fail "frame $1: cannot make the folder $work"
-  case $include in
-    */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
-  esac
-  # shellcheck disable=SC2086 # the record's values are its words
-  framewise_declare ${record#?} > "$work/$include" ||
-    framewise_fail "frame $1: cannot write the include file"
+  # Without variables the scene's own include file stands, as in DOS.
+  if [ "$variables" -gt 0 ]; then
+    record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
+      framewise_fail "frame $1: cannot read its include file from $0"
+    record=${record%"${record##*[! ]}"}
+    case $include in
+      */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
+    esac
+    printf '%s\n' "$record" > "$work/$include" || framewise_fail "frame $1: cannot write the include file"
+  fi
   if (cd "$work" && framewise_render frame.tga); then :; else
     framewise_fail "frame $1: the renderer failed with status $?"
   fi
@@ -118,7 +118,10 @@ else
   done
 fi
 exit 0
-#        
-#0.00 2.00 
-#5.00 5.00 
-#10.00 2.00
+#                                   
+#declare X = 0.00;
+#declare Y = 2.00;   
+#declare X = 5.00;
+#declare Y = 5.00;   
+#declare X = 10.00;
+#declare Y = 2.00;  

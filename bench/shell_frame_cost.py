@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""What one frame of the shell script costs beyond its render: one frame of
+the largest job (32767 frames, 16 variables) with a renderer that only
+writes an empty image, side by side with one real render of the example's
+frame 2 by POV-Ray 3.7. Prints the median wall times' ratio; the first must
+be the smaller. Also the same overhead for the example's own script, to show
+that it does not grow with the job.
+
+    python3 bench/shell_frame_cost.py build/framewise examples [runs]
+
+Run by hand; the machine is shared, so read the ratios, not the times."""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from largest_job import answers  # noqa: E402
+
+# A renderer that does nothing but leave the image it is asked for.
+NO_RENDER = """#!/bin/sh
+for a; do :; done
+: > "${a#+O}"
+"""
+
+
+def timed(command, folder, env, image):
+    os.remove(os.path.join(folder, image)) if os.path.exists(os.path.join(folder, image)) else None
+    start = time.perf_counter()
+    done = subprocess.run(command, cwd=folder, env=env, capture_output=True)
+    elapsed = time.perf_counter() - start
+    if done.returncode != 0:
+        raise SystemExit(f"{command} failed: {done.stderr[-800:]!r}")
+    return elapsed
+
+
+def main():
+    binary, examples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copy(os.path.join(examples, "ball.pov"), folder)
+        with open(os.path.join(examples, "ball-answers.txt")) as f:
+            ball = f.read().replace("ball.bat", "ball.sh")
+        for name, text in (("ball.sh", ball), ("big.bat", answers(32767))):
+            subprocess.run([binary, "--shell=sh"], input=text.encode(), cwd=folder, capture_output=True, check=True)
+        os.rename(os.path.join(folder, "big.bat"), os.path.join(folder, "big.sh"))
+        # The no-op renderer, and the largest job's per-frame command, post.bat.
+        tools = os.path.join(folder, "tools")
+        os.mkdir(tools)
+        for name, text in (("no-render", NO_RENDER), ("post.bat", "#!/bin/sh\n")):
+            with open(os.path.join(tools, name), "w") as f:
+                f.write(text)
+            os.chmod(os.path.join(tools, name), 0o755)
+        path = tools + os.pathsep + os.environ["PATH"]
+        quiet = dict(os.environ, POVRAY=os.path.join(tools, "no-render"), HOME=folder, PATH=path)
+        real = dict(os.environ, HOME=folder, PATH=path)
+        big, small, render = [], [], []
+        for _ in range(runs):
+            big.append(timed(["./big.sh", "16384"], folder, quiet, "BIG16383.tga"))
+            small.append(timed(["./ball.sh", "2"], folder, quiet, "BALL001.tga"))
+            render.append(timed(["./ball.sh", "2"], folder, real, "BALL001.tga"))
+    big, small, render = (statistics.median(t) for t in (big, small, render))
+    print(f"one frame's overhead, largest job / one real render of the example: {big / render:.3f}")
+    print(f"one frame's overhead, largest job / the example's: {big / small:.2f}")
+
+
+if __name__ == "__main__":
+    main()

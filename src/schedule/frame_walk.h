@@ -1,0 +1,59 @@
+// The walk over a job's frames in order: every variable's value at every
+// frame, as the script writers need them, frame after frame. The walk owns
+// the running values of the Linear ramps.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "job/job_record.h"
+#include "schedule/frame_value.h"
+
+namespace framewise {
+
+class FrameWalk {
+ public:
+  FrameWalk(const VarTable& var_table, int var_count, int first_frame)
+      : var_table_(var_table), variables_(std::clamp(var_count, 0, static_cast<int>(max_vars))),
+        first_frame_(first_frame), values_(static_cast<std::size_t>(chunk_frames) * max_vars) {
+    for (int i = 0; i < variables_; ++i) running_values_[i] = var_table[i].start_value;
+  }
+
+  // The values of frame `frame` (1-based), one per variable in table order.
+  // Frames are asked for in order, each once.
+  const float* values_at(int frame) {
+    if (frame >= chunk_first_ + chunk_frames) fill_chunk(frame);
+    return values_.data() + static_cast<std::size_t>(frame - chunk_first_) * max_vars;
+  }
+
+ private:
+  // Frames are worked out a chunk at a time, one variable after another,
+  // so that what depends on the variable alone is worked out once a chunk.
+  static constexpr int chunk_frames = 512;
+
+  void fill_chunk(int first) {
+    chunk_first_ = first;
+    for (int i = 0; i < variables_; ++i) {
+      const AnimVar v = var_table_[i];  // a copy, which the stores below cannot change
+      const FramePositions positions = frame_positions(v, first_frame_);
+      float running = running_values_[i];
+      float* out = values_.data() + i;
+      for (int k = 0; k < chunk_frames; ++k) {
+        const FrameValue at = frame_value(v, positions, first + k, running);
+        running = at.running_value;
+        out[static_cast<std::size_t>(k) * max_vars] = at.value;
+      }
+      running_values_[i] = running;
+    }
+  }
+
+  const VarTable& var_table_;
+  const int variables_;
+  const int first_frame_;
+  std::vector<float> values_;  // chunk_frames rows of max_vars values
+  int chunk_first_ = 1 - chunk_frames;  // no chunk yet
+  std::array<float, max_vars> running_values_{};
+};
+
+}  // namespace framewise
