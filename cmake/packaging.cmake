@@ -3,7 +3,7 @@
 set(CPACK_PACKAGE_NAME framewise)
 set(CPACK_PACKAGE_VENDOR "The Framewise authors")
 set(CPACK_PACKAGE_CONTACT "The Framewise authors <framewise@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interview for a POV-Ray animation, written out as a DOS batch script")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interview for a POV-Ray animation, written out as a render script")
 # The long description, wrapped for an 80-column terminal.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Framewise asks at the keyboard about an animation job for the POV ray"
@@ -15,8 +15,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "It shows a summary, asks for confirmation and writes a DOS batch script"
   "that renders the animation frame by frame: before every frame the script"
   "rewrites the include file with that frame's values, runs the renderer and"
-  "calls a per-frame batch with the image name. A manual page and an example"
-  "scene with its answers are included.")
+  "calls a per-frame batch with the image name. With --shell=sh it writes a"
+  "POSIX shell script for POV-Ray 3.7 instead, whose frames render side by"
+  "side (xargs -P, GNU parallel, a batch scheduler's job array) and which"
+  "resumes where a run stopped. A manual page and an example scene with its"
+  "answers are included.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -31,5 +34,7 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The shell script it writes runs the renderer.
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS povray)
 endif()
 include(CPack)

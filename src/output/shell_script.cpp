@@ -235,40 +235,64 @@ fi
 exit 0
 )sh";
 
-void replace(std::string& text, std::string_view placeholder, std::string_view value) {
-  for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
-    text.replace(at, placeholder.size(), value);
-    at += value.size();
+struct Filling {
+  std::string_view placeholder;
+  std::string value;
+};
+
+// The code with each placeholder filled, in one pass over the code alone:
+// what a value brings in is never searched again, so a typed "@ROOT@" stays
+// as it was typed.
+std::string fill(std::string_view code, const std::vector<Filling>& fillings) {
+  std::string out;
+  while (!code.empty()) {
+    const Filling* found = nullptr;
+    if (code.front() == '@') {
+      for (const Filling& f : fillings) {
+        if (code.starts_with(f.placeholder)) found = &f;
+      }
+    }
+    if (found != nullptr) {
+      out += found->value;
+      code.remove_prefix(found->placeholder.size());
+    } else {
+      out += code.front();
+      code.remove_prefix(1);
+    }
   }
+  return out;
 }
 
 constexpr std::size_t first_record_digits = 10;
 
 std::string script_head(const Job& job, std::size_t width) {
   const JobSettings& s = job.settings;
-  std::string code(script_code);
   const std::vector<std::string_view> after = blank_separated_words(s.frame_batch.value);
-  replace(code, "@VARIABLES@", std::to_string(std::max<int>(s.var_count, 0)));
-  replace(code, "@AFTER@", after.empty() ? "  :\n" : "  command" + join_words(after) + " \"$1\"\n");
-  replace(code, "@SWITCHES@", switch_words(s));
-  replace(code, "@SIZE@",
-          shell_word("+w" + std::to_string(s.width)) + " " + shell_word("+h" + std::to_string(s.height)));
-  replace(code, "@SCENE@", shell_word(s.scene_file.value));
-  replace(code, "@INCLUDE@", shell_word(s.include_file.value));
-  replace(code, "@ROOT@", shell_word(s.frame_root.value));
-  replace(code, "@SCRIPT_NAME@", s.script_file.value);  // in a comment
-  replace(code, "@FRAMES@", std::to_string(std::max<int>(s.total_frames, 0)));
-  replace(code, "@WIDTH@", std::to_string(width));
-  std::string head = "#!/bin/sh\n" + summary_comments(job) + code;
+  std::vector<Filling> fillings = {
+      {"@VARIABLES@", std::to_string(std::max<int>(s.var_count, 0))},
+      {"@AFTER@", after.empty() ? "  :\n" : "  command" + join_words(after) + " \"$1\"\n"},
+      {"@SWITCHES@", switch_words(s)},
+      {"@SIZE@", shell_word("+w" + std::to_string(s.width)) + " " + shell_word("+h" + std::to_string(s.height))},
+      {"@SCENE@", shell_word(s.scene_file.value)},
+      {"@INCLUDE@", shell_word(s.include_file.value)},
+      {"@ROOT@", shell_word(s.frame_root.value)},
+      {"@SCRIPT_NAME@", s.script_file.value},  // in a comment
+      {"@FRAMES@", std::to_string(std::max<int>(s.total_frames, 0))},
+      {"@WIDTH@", std::to_string(width)},
+      {"@FIRST@", std::string(first_record_digits, ' ')},
+  };
+  const std::string summary = "#!/bin/sh\n" + summary_comments(job);
 
   // The records begin at a multiple of their width: a comment line of
-  // blanks fills the gap (at least "#" and a line end).
-  std::size_t length = head.size() - std::string_view("@FIRST@").size() + first_record_digits;
+  // blanks fills the gap (at least "#" and a line end). The first record's
+  // number has a fixed room, so the head's length does not depend on it.
+  const std::size_t length = summary.size() + fill(script_code, fillings).size();
   std::size_t gap = (width - length % width) % width;
   if (gap == 1) gap += width;
-  std::string first = std::to_string((length + gap) / width);
+  std::string& first = fillings.back().value;
+  first = std::to_string((length + gap) / width);
   first.append(first_record_digits - first.size(), ' ');
-  replace(head, "@FIRST@", first);
+  std::string head = summary + fill(script_code, fillings);
   if (gap > 0) head += "#" + std::string(gap - 2, ' ') + "\n";
   return head;
 }

@@ -1,8 +1,11 @@
 // Arbitrary bytes as the typed input of the whole program, dialogue through
-// script, in process. Beside the sanitizers it checks on every input: the
-// program ends; a written script has CR LF at every line end and nothing after
-// the last, one frame block per frame of the job, and well-formed numbers in
-// every #declare line.
+// script, in process; inputs of an even length write the shell script, the
+// others the DOS script. Beside the sanitizers it checks on every input: the
+// program ends; a written DOS script has CR LF at every line end and nothing
+// after the last, one frame block per frame of the job, and well-formed
+// numbers in every #declare line; a written shell script has one record of
+// its stated width per frame at its stated place, each the frame's
+// #declare lines with well-formed numbers.
 #include <unistd.h>
 
 #include <cstdint>
@@ -13,6 +16,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "flow/interview_loop.h"
 #include "fuzz/confined_file_creation.h"
@@ -73,6 +77,39 @@ void check_script(const Job& job, const std::string& script) {
   if (blocks != frames) violated("the frame blocks do not match the frame count", script);
 }
 
+// The number after `key` in the script's head.
+std::size_t head_number(const std::string& script, const std::string& key) {
+  std::size_t at = script.find("\n" + key + "=");
+  if (at == std::string::npos) violated("a shell script without its record place", script);
+  return std::strtoul(script.c_str() + at + key.size() + 2, nullptr, 10);
+}
+
+void check_shell_script(const Job& job, const std::string& script) {
+  if (!script.starts_with("#!/bin/sh\n") || !script.ends_with("\n")) violated("a shell script's ends", script);
+  const int variables = job.settings.var_count > 0 ? job.settings.var_count : 0;
+  const std::size_t frames = job.settings.total_frames > 0 && variables > 0 ? job.settings.total_frames : 0;
+  const std::size_t width = head_number(script, "record_width");
+  const std::size_t first = head_number(script, "first_record");
+  if (width == 0 || script.size() != (first + frames) * width) violated("the records' place and count", script);
+  for (std::size_t n = 0; n < frames; ++n) {
+    // The blanks that fill the record stand before its last line end.
+    std::string lines = script.substr((first + n) * width, width - 1);
+    while (!lines.empty() && lines.back() == ' ') lines.pop_back();
+    lines += '\n';
+    std::string_view record = lines;
+    for (int i = 0; i < variables; ++i) {
+      const std::string head = "#declare " + job.var_table[i].name.value + " = ";
+      std::size_t end = record.find(";\n");
+      if (!record.starts_with(head) || end == std::string_view::npos ||
+          !is_fixed_two_decimals(record.substr(head.size(), end - head.size()))) {
+        violated("a record without a #declare line per variable", script);
+      }
+      record.remove_prefix(end + 2);
+    }
+    if (!record.empty()) violated("a record with more than its lines", script);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -85,13 +122,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
   testing::TextConsole console(std::string_view(reinterpret_cast<const char*>(data), size));
   Job job;
-  int status = run_program(console, job);
+  const bool shell = size % 2 == 0;
+  int status = run_program(console, job, shell ? std::vector<std::string>{"--shell=sh"} : std::vector<std::string>{});
   if (status != 0 && status != 1) violated("an exit status other than 0 and 1", console.errors);
   bool reported_written = console.output.ends_with(" has been created ... Press any key to continue ");
   if (status == 0 && reported_written) {
     std::ifstream in(confined_name(job.settings.script_file.value), std::ios::binary);
     if (!in) violated("a script reported as written does not exist", "");
-    check_script(job, std::string(std::istreambuf_iterator<char>(in), {}));
+    std::string script(std::istreambuf_iterator<char>(in), {});
+    if (shell) {
+      check_shell_script(job, script);
+    } else {
+      check_script(job, script);
+    }
   }
   if (status == 1 && reported_written) violated("a failure after the completion message", "");
   return 0;

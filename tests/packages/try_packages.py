@@ -52,6 +52,27 @@ def example_script(command, examples):
             return f.read()
 
 
+def render_example(command, examples):
+    """The installed example rendered as a Linux user would: the shell
+    script from the installed answers, run with Debian's POV-Ray."""
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copy(os.path.join(examples, "ball.pov"), folder)
+        with open(os.path.join(examples, "ball-answers.txt"), "rb") as f:
+            answers = f.read().replace(b"ball.bat", b"ball.sh")
+        done = run(command + ["--shell=sh"], input=answers, cwd=folder)
+        if not check(done.returncode == 0, f"{command[-1]} --shell=sh ended with {done.returncode}"):
+            return
+        done = run(["./ball.sh"], cwd=folder, env=dict(os.environ, HOME=folder))
+        check(done.returncode == 0, f"the installed example's ball.sh failed: {done.stderr[-1500:]!r}")
+        images = sorted(n for n in os.listdir(folder) if n.endswith(".tga"))
+        check(images == ["BALL%03d.tga" % n for n in range(12)], f"the installed example rendered {images}")
+        for image in images:
+            with open(os.path.join(folder, image), "rb") as f:
+                head = f.read(18)
+            check(len(head) == 18 and head[2] == 2 and head[12:16] == bytes([64, 1, 240, 0]),
+                  f"{image} is no 320 by 240 true-colour Targa image")
+
+
 def try_install(build, expected):
     with tempfile.TemporaryDirectory() as prefix:
         done = run(["cmake", "--install", build, "--prefix", prefix])
@@ -89,6 +110,7 @@ def try_deb(build, version, expected):
                 check(found == "/usr/share/man/man1/framewise.1.gz", f"man -w framewise found {found!r}")
                 check(example_script(["/usr/bin/framewise"], "/usr/share/doc/framewise/examples") == expected,
                       "the program installed from the package wrote another script")
+                render_example(["/usr/bin/framewise"], "/usr/share/doc/framewise/examples")
             finally:
                 done = run(["apt-get", "remove", "-y", "framewise"], env=env)
                 check(done.returncode == 0 and not os.path.exists("/usr/bin/framewise"), "apt-get remove failed")
@@ -100,6 +122,7 @@ def try_deb(build, version, expected):
         check(example_script([os.path.join(root, "usr/bin/framewise")],
                              os.path.join(root, "usr/share/doc/framewise/examples")) == expected,
               "the program unpacked from the package wrote another script")
+        render_example([os.path.join(root, "usr/bin/framewise")], os.path.join(root, "usr/share/doc/framewise/examples"))
 
 
 def try_zip(windows_build, version, expected):

@@ -5,6 +5,8 @@ parallel over two ssh logins into a sshd of the test's own (a throwaway key
 on a loopback port) that share the folder. Every way gives the same 12
 images, pixel for pixel (the files differ only in the time they hold). The
 wall-time ratio of the serial run to the side-by-side one is printed.
+ffmpeg makes the README's video of the serial run's frames, and ffprobe
+counts 12 frames in it.
 
 Usage: shell_renderer_test.py PROGRAM EXAMPLES_FOLDER"""
 import os
@@ -86,10 +88,19 @@ class Sshd:
 
 
 def main():
-    require("povray", "xargs", "parallel", "ssh", "ssh-keygen", "/usr/sbin/sshd")
+    require("povray", "xargs", "parallel", "ssh", "ssh-keygen", "/usr/sbin/sshd", "ffmpeg", "ffprobe")
     user = subprocess.run(["id", "-un"], capture_output=True, text=True, check=True).stdout.strip()
     with tempfile.TemporaryDirectory() as top:
-        serial_time, serial = render(job_folder(top, "serial"), "./ball.sh", "serial")
+        serial_folder = job_folder(top, "serial")
+        serial_time, serial = render(serial_folder, "./ball.sh", "serial")
+        video = subprocess.run(["ffmpeg", "-loglevel", "error", "-framerate", "12", "-i", "BALL%03d.tga", "-pix_fmt",
+                                "yuv420p", "ball.mp4"], cwd=serial_folder, capture_output=True, timeout=300)
+        check(video.returncode == 0, f"ffmpeg failed: {video.stderr[-1500:]!r}")
+        counted = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                  "stream=nb_read_frames", "-of", "csv=p=0", "ball.mp4"], cwd=serial_folder,
+                                 capture_output=True, text=True, timeout=300).stdout.strip()
+        check(counted == "12", f"ffprobe counts {counted!r} frames in the video")
+        print("ffmpeg made a video of the 12 frames")
         parallel_time, side_by_side = render(job_folder(top, "xargs"), "seq 1 12 | xargs -P 4 -n 1 ./ball.sh",
                                              "xargs -P 4")
         for name in IMAGES:

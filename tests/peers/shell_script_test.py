@@ -189,6 +189,8 @@ HOSTILE = [
     ("$(touch${IFS}X)", "`touch${IFS}X`", "-$*;|", ["a b", "$(x", "`;|", "'\"* -x"],
      "post '$(touch X)' \"a b\" * ; | `touch X` -x $HOME"),
     ("-s'\"$x*;|.pov", "'$(id)';.inc", "'\"`", ["-", "' '", "$x", "|&>\\"], "post -- --x=$(y) ';' '\"'"),
+    # The script's own placeholders, typed: they stay as typed.
+    ("@INCLUDE@", "';touch${IFS}X'", "@ROOT", ["@SI", "@W@", "@", "@AFTER@"], "post @SWITCHES@ @FIRST@ \"$1\""),
 ]
 
 
