@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "job/job_record.h"
 #include "shared/console_text.h"
 #include "shared/text_format.h"
-#include "job/job_record.h"
 
 namespace framewise {
 namespace {
@@ -31,11 +31,10 @@ void show_image_name_warning(Console& console, const JobSettings& settings) {
     first_cut = 1;
     for (int i = 0; i < room; ++i) first_cut *= 10;
   }
-  write_text(console,
-             format_text("\n      Warning: from frame %d on, image names such as %s%03d%s\n"
-                  "      are longer than the 8 characters DOS keeps before the dot: there, later\n"
-                  "      frames overwrite earlier ones. A shorter root or fewer frames avoids it.\n",
-                  {first_cut + 1, settings.frame_root, first_cut, frame_ext}));
+  write_text(console, format_text("\n      Warning: from frame %d on, image names such as %s%03d%s\n"
+                                  "      are longer than the 8 characters DOS keeps before the dot: there, later\n"
+                                  "      frames overwrite earlier ones. A shorter root or fewer frames avoids it.\n",
+                                  {first_cut + 1, settings.frame_root, first_cut, frame_ext}));
 }
 
 }  // namespace framewise

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "job/job_record.h"
 #include "shared/console_text.h"
 #include "shared/text_format.h"
-#include "job/job_record.h"
 
 namespace framewise {
 namespace {

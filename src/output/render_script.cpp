@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "shared/line_ends.h"
-#include "shared/number_format.h"
-#include "shared/text_format.h"
 #include "job/job_record.h"
 #include "output/job_summary.h"
 #include "output/script_file.h"
 #include "schedule/frame_walk.h"
+#include "shared/line_ends.h"
+#include "shared/number_format.h"
+#include "shared/text_format.h"
 
 namespace framewise {
 namespace {
@@ -76,8 +76,8 @@ FrameBlock frame_block(const Job& job) {
     block.echo_tail.emplace_back(format_text(i == 0 ? " > %s\n" : " >> %s\n", {s.include_file}));
   }
   block.render_head = Piece(format_text("povray.exe %s %s %s %s -p +b30 +w%d +h%d +i%s +o%s",
-                                        {s.quality_switch, s.status_switch, s.antialias_switch, s.abort_switch,
-                                         s.width, s.height, s.scene_file, s.frame_root}));
+                                        {s.quality_switch, s.status_switch, s.antialias_switch, s.abort_switch, s.width,
+                                         s.height, s.scene_file, s.frame_root}));
   block.render_tail = Piece(format_text("%s \n", {frame_ext}));
   block.calls = !s.frame_batch.value.empty();
   if (block.calls) {

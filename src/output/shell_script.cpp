@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "job/stored_float.h"
 #include "output/job_summary.h"
 #include "output/script_file.h"
 #include "output/shell_words.h"
-#include "job/stored_float.h"
 #include "schedule/frame_walk.h"
 #include "shared/number_format.h"
 
@@ -55,8 +55,7 @@ std::size_t widest_value(const AnimVar& v) {
 // same values for the same frame.
 class FrameRecords {
  public:
-  explicit FrameRecords(const Job& job)
-      : walk_(job.var_table, job.settings.var_count, job.settings.first_frame) {
+  explicit FrameRecords(const Job& job) : walk_(job.var_table, job.settings.var_count, job.settings.first_frame) {
     const int variables = std::max<int>(job.settings.var_count, 0);
     for (int i = 0; i < variables; ++i) {
       const AnimVar& v = job.var_table[i];

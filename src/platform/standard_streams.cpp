@@ -1,6 +1,6 @@
-#include <cstdio>
-
 #include "platform/standard_streams.h"
+
+#include <cstdio>
 
 namespace framewise {
 namespace {

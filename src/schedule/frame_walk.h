@@ -15,8 +15,10 @@ namespace framewise {
 class FrameWalk {
  public:
   FrameWalk(const VarTable& var_table, int var_count, int first_frame)
-      : var_table_(var_table), variables_(std::clamp(var_count, 0, static_cast<int>(max_vars))),
-        first_frame_(first_frame), values_(static_cast<std::size_t>(chunk_frames) * max_vars) {
+      : var_table_(var_table),
+        variables_(std::clamp(var_count, 0, static_cast<int>(max_vars))),
+        first_frame_(first_frame),
+        values_(static_cast<std::size_t>(chunk_frames) * max_vars) {
     for (int i = 0; i < variables_; ++i) running_values_[i] = var_table[i].start_value;
   }
 
@@ -51,7 +53,7 @@ class FrameWalk {
   const VarTable& var_table_;
   const int variables_;
   const int first_frame_;
-  std::vector<float> values_;  // chunk_frames rows of max_vars values
+  std::vector<float> values_;           // chunk_frames rows of max_vars values
   int chunk_first_ = 1 - chunk_frames;  // no chunk yet
   std::array<float, max_vars> running_values_{};
 };

@@ -176,7 +176,8 @@ char* format_fixed(char* out, float value, int decimals) {
     if (hundredths < 99999999.5) {
       if (std::signbit(value) && value != 0) *out++ = '-';
       // The sum is exact, as said above, so its whole part is the rounded value.
-      return write_hundredths(out, static_cast<std::uint32_t>(hundredths + 0.5));  // NOLINT(bugprone-incorrect-roundings)
+      return write_hundredths(out,
+                              static_cast<std::uint32_t>(hundredths + 0.5));  // NOLINT(bugprone-incorrect-roundings)
     }
   }
   if (!std::isfinite(value)) value = store_float(value);

@@ -45,18 +45,18 @@ TEST(JobSettings, PromptsStandOnTheAnswerLineInOrder) {
   Interviews run;
   run.ask_with(all_empty);
   EXPECT_EQ(run.console.output, testing::crlf("\n Enter the name of the POV source file: "
-                                             "\n Enter the name of the include file: "
-                                             "\n Enter the name of the batch file to be created: "
-                                             "\n Enter a 4 char. root to name the output files: "
-                                             "\n Enter the name of the batch file to be executed: "
-                                             "\n What is the horizontal resoulution for this rendering [640]: "
-                                             "\n What is the vertical resolution for this rendering [480]: "
-                                             "\n Change Quality parameter ???? [+q9] : "
-                                             "\n Change abort parameter ???? [+x] : "
-                                             "\n Change Status display parameter ???? [+v ] : "
-                                             "\n Change anti-aliasing  parameter ???? [+a0.30] : "
-                                             "\n How many TOTAL Frames would you like to generate: "
-                                             "\n How many variables are you going to describe: "));
+                                              "\n Enter the name of the include file: "
+                                              "\n Enter the name of the batch file to be created: "
+                                              "\n Enter a 4 char. root to name the output files: "
+                                              "\n Enter the name of the batch file to be executed: "
+                                              "\n What is the horizontal resoulution for this rendering [640]: "
+                                              "\n What is the vertical resolution for this rendering [480]: "
+                                              "\n Change Quality parameter ???? [+q9] : "
+                                              "\n Change abort parameter ???? [+x] : "
+                                              "\n Change Status display parameter ???? [+v ] : "
+                                              "\n Change anti-aliasing  parameter ???? [+a0.30] : "
+                                              "\n How many TOTAL Frames would you like to generate: "
+                                              "\n How many variables are you going to describe: "));
 }
 
 TEST(JobSettings, ASecondInterviewKeepsNamesAndCountsButRestoresSwitchesAndBatch) {

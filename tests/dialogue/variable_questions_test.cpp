@@ -104,10 +104,10 @@ TEST(VariableQuestions, NumbersOnOneLineAnswerSeveralQuestions) {
   EXPECT_EQ(run.job.var_table[0].end_frame, 8);
   EXPECT_EQ(run.job.var_table[0].end_value, 2);
   EXPECT_EQ(run.console.output, testing::crlf("\n Enter the name of the 1st variable [4 char max]: "
-                                             "\n Enter the starting frame [1] : "
-                                             "\n Enter the starting value : "
-                                             "\n Enter the ending frame (not > 10) : "
-                                             "\n Enter the ending value  : "));
+                                              "\n Enter the starting frame [1] : "
+                                              "\n Enter the starting value : "
+                                              "\n Enter the ending frame (not > 10) : "
+                                              "\n Enter the ending value  : "));
 }
 
 TEST(VariableQuestions, OrdinalsAndKeptNames) {

@@ -17,7 +17,6 @@ namespace {
 
 using testing::run_program_on;
 
-
 // One interview: a 2-frame job with one variable, script a.bat.
 const std::string interview = "s.pov\nv.inc\na.bat\nR\n\n\n\n\n\n\n\n2\n1\nX\n1 0\n2 1\n";
 const std::string first_prompt = "\r\n Enter the name of the POV source file: ";
@@ -88,8 +87,7 @@ TEST_F(InterviewLoop, ASecondInterviewKeepsTheFirstOnesAnswers) {
 // a fault that neither the dialogue nor the writer expects.
 class FaultyConsole : public testing::TextConsole {
  public:
-  FaultyConsole(const std::string& input, std::function<void()> fault)
-      : TextConsole(input), fault_(std::move(fault)) {}
+  FaultyConsole(const std::string& input, std::function<void()> fault) : TextConsole(input), fault_(std::move(fault)) {}
 
  protected:
   std::size_t receive(char* buffer, std::size_t size) override {

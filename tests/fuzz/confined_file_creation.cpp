@@ -15,6 +15,8 @@ std::string confined_name(const std::string& name) {
   return flat;
 }
 
-std::FILE* create_file_for_writing(const std::string& name, bool) { return std::fopen(confined_name(name).c_str(), "wb"); }
+std::FILE* create_file_for_writing(const std::string& name, bool) {
+  return std::fopen(confined_name(name).c_str(), "wb");
+}
 
 }  // namespace framewise
