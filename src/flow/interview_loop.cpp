@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "dialogue/dialogue.h"
 #include "flow/command_line.h"
 #include "output/image_name_warning.h"
 #include "output/job_summary.h"
@@ -29,8 +30,10 @@ int report_internal_error(Console& console, std::string_view what) {
   return internal_error_status;
 }
 
-}  // namespace
+enum class Verdict { write_script, start_again, leave };
 
+// One interview: every question, the summary and the confirmation; the
+// answer is the verdict.
 Verdict run_interview(Console& console, Dialogue& dialogue, Job& job) {
   console.clear_screen();
   dialogue.ask_job_settings(job.settings);
@@ -51,6 +54,8 @@ Verdict run_interview(Console& console, Dialogue& dialogue, Job& job) {
   }
 }
 
+// Runs interviews until one is confirmed (its script is then written) or
+// left. Each new interview sees the job as the previous one left it.
 void run_interviews(Console& console, Job& job) {
   Dialogue dialogue(console);
   for (;;) {
@@ -69,6 +74,8 @@ void run_interviews(Console& console, Job& job) {
     }
   }
 }
+
+}  // namespace
 
 int run_program(Console& console, Job& job, const std::vector<std::string>& arguments) {
   try {

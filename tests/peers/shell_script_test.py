@@ -130,28 +130,45 @@ def test_resume(top):
     check(run(["./a.sh"], whole, env).returncode == 0, "the uninterrupted run failed")
     expected = images(whole)
 
-    folder, env = new_folder(top, "resumed")
-    write_script(BINARY, folder, example_answers("a.sh"))
-    env = dict(env, STANDIN_SLEEP="0.4")
-    started = subprocess.Popen(["./a.sh"], cwd=folder, env=env, start_new_session=True, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    deadline = time.time() + 60
-    while time.time() < deadline and len(images(folder)) < 4:
-        time.sleep(0.02)
-    os.killpg(started.pid, signal.SIGTERM)
-    started.wait(timeout=30)
-    check(started.returncode != 0, "the killed run reported success")
-    no_private_folders(folder, "after SIGTERM")
-    kept = images(folder)
-    check(4 <= len(kept) < 12, f"the kill came at the wrong moment: {len(kept)} images")
-    check(all(expected[name] == data for name, data in kept.items()), "a killed run left a partial image")
-    records(folder)
-    check(run(["./a.sh"], folder, dict(env, STANDIN_SLEEP="")).returncode == 0, "the resumed run failed")
-    rendered = sorted(includes_by_image(folder))
-    check(rendered == list(range(len(kept) + 1, 13)), f"the resumed run rendered frames {rendered}")
-    check(images(folder) == expected, "the resumed run's images differ from an uninterrupted run's")
-    print(f"killed after {len(kept)} frames, the run again rendered frames {rendered[0]} to 12 only, "
-          "and the images match")
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        name = signal.Signals(number).name
+        folder, env = new_folder(top, f"resumed-{name}")
+        write_script(BINARY, folder, example_answers("a.sh"))
+        started = subprocess.Popen(["./a.sh"], cwd=folder, env=dict(env, STANDIN_SLEEP="0.4"), start_new_session=True,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 60
+        while time.time() < deadline and len(images(folder)) < 4:
+            time.sleep(0.02)
+        os.killpg(started.pid, number)
+        started.wait(timeout=30)
+        # The script cleans up, then ends by the signal itself.
+        check(started.returncode == -number, f"{name}: the killed run ended with {started.returncode}")
+        no_private_folders(folder, f"after {name}")
+        kept = images(folder)
+        check(4 <= len(kept) < 12, f"{name}: the kill came at the wrong moment: {len(kept)} images")
+        check(all(expected[image] == data for image, data in kept.items()), f"{name}: a partial image is left")
+        records(folder)
+        check(run(["./a.sh"], folder, env).returncode == 0, f"{name}: the resumed run failed")
+        rendered = sorted(includes_by_image(folder))
+        check(rendered == list(range(len(kept) + 1, 13)), f"{name}: the resumed run rendered frames {rendered}")
+        check(images(folder) == expected, f"{name}: the resumed run's images differ from an uninterrupted run's")
+    print("killed part-way by SIGTERM, SIGINT or SIGHUP, a run leaves no private folder and no partial image, "
+          "and the run again renders the missing frames only, to the same images")
+
+
+def test_mode(top):
+    folder, _ = new_folder(top, "mode")
+    for umask, mode in ((0o022, 0o755), (0o077, 0o700), (0o002, 0o775)):
+        # A file of that name already there, not executable, is made so too.
+        with open(os.path.join(folder, "a.sh"), "w") as f:
+            f.write("old")
+        os.chmod(os.path.join(folder, "a.sh"), 0o644)
+        done = subprocess.run(f"umask {umask:o}; exec {BINARY} --shell=sh", shell=True, cwd=folder,
+                              input=example_answers("a.sh").encode(), capture_output=True)
+        check(done.returncode == 0, f"umask {umask:o}: {done.stderr!r}")
+        got = os.stat(os.path.join(folder, "a.sh")).st_mode & 0o7777
+        check(got == mode, f"umask {umask:o}: the script's mode is {got:o}, not {mode:o}")
+    print("the script is created with mode 0777 less the umask")
 
 
 def test_failing_frame(top):
@@ -237,8 +254,8 @@ def test_shellcheck(top):
 def main():
     require("dash", "bash", "busybox", "shellcheck", "xargs")
     with tempfile.TemporaryDirectory() as top:
-        for test in (test_same_values, test_frames_at_once, test_resume, test_failing_frame, test_arguments,
-                     test_hostile_names, test_shellcheck):
+        for test in (test_same_values, test_frames_at_once, test_resume, test_mode, test_failing_frame,
+                     test_arguments, test_hostile_names, test_shellcheck):
             test(top)
 
 
