@@ -1,5 +1,6 @@
 #include "output/render_script.h"
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -99,15 +100,16 @@ char* put_image_number(char* out, int n) {
   return format_unsigned(out, static_cast<unsigned>(n));
 }
 
-// `values`: this frame's value of each variable.
-void write_frame_block(ScriptFile& script, const FrameBlock& block, int n, const float* values) {
+// `values`: this frame's value of each variable, written through its column.
+void write_frame_block(ScriptFile& script, const FrameBlock& block, int n, const float* values,
+                       TwoDecimalsColumn* columns) {
   char* out = script.reserve(block.largest);
   out = block.frame_comment.put(out);
   out = format_unsigned(out, static_cast<unsigned>(n + 1));
   out = block.line_end.put(out);
   for (std::size_t i = 0; i < block.echo_head.size(); ++i) {
     out = block.echo_head[i].put(out);
-    out = format_fixed(out, values[i], 2);
+    out = columns[i].write(out, values[i]);
     out = block.echo_tail[i].put(out);
   }
   out = block.render_head.put(out);
@@ -132,7 +134,8 @@ void write_render_script(Console& console, const Job& job) {
 
   const FrameBlock block = frame_block(job);
   FrameWalk walk(job.var_table, s.var_count, s.first_frame);
-  for (int n = 0; n < s.total_frames; ++n) write_frame_block(script, block, n, walk.values_at(n + 1));
+  std::array<TwoDecimalsColumn, max_vars> columns;
+  for (int n = 0; n < s.total_frames; ++n) write_frame_block(script, block, n, walk.values_at(n + 1), columns.data());
   script.close();
   tell_script_written(console, s);
 }

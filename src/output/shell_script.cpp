@@ -84,7 +84,7 @@ class FrameRecords {
       const Line& line = lines_[i];
       std::memcpy(end, line.head, sizeof line.head);  // a fixed size: a few moves, no call
       end += line.head_size;
-      end = format_fixed(end, values[i], 2);
+      end = columns_[i].write(end, values[i]);
       *end++ = ';';
       *end++ = '\n';
     }
@@ -106,6 +106,7 @@ class FrameRecords {
 
   FrameWalk walk_;
   std::vector<Line> lines_;
+  std::array<TwoDecimalsColumn, max_vars> columns_;
   std::size_t width_ = 0;
 };
 

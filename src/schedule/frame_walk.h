@@ -38,16 +38,32 @@ class FrameWalk {
     chunk_first_ = first;
     for (int i = 0; i < variables_; ++i) {
       const AnimVar v = var_table_[i];  // a copy, which the stores below cannot change
-      const FramePositions positions = frame_positions(v, first_frame_);
-      float running = running_values_[i];
       float* out = values_.data() + i;
-      for (int k = 0; k < chunk_frames; ++k) {
-        const FrameValue at = frame_value(v, positions, first + k, running);
-        running = at.running_value;
-        out[static_cast<std::size_t>(k) * max_vars] = at.value;
+      switch (v.mode) {
+        case Linear:
+          running_values_[i] = fill_variable<Linear>(v, first, running_values_[i], out);
+          break;
+        case SinglePeak:
+          running_values_[i] = fill_variable<SinglePeak>(v, first, running_values_[i], out);
+          break;
+        case TwinPeak:
+          running_values_[i] = fill_variable<TwinPeak>(v, first, running_values_[i], out);
+          break;
       }
-      running_values_[i] = running;
     }
+  }
+
+  // One variable's values over the chunk into out[0], out[max_vars], ...;
+  // gives the running value after them.
+  template <PingPongMode mode>
+  float fill_variable(const AnimVar& v, int first, float running, float* out) const {
+    const FramePositions positions = frame_positions(v, first_frame_);
+    for (int k = 0; k < chunk_frames; ++k) {
+      const FrameValue at = frame_value_in<mode>(v, positions, first + k, running);
+      running = at.running_value;
+      out[static_cast<std::size_t>(k) * max_vars] = at.value;
+    }
+    return running;
   }
 
   const VarTable& var_table_;

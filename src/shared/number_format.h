@@ -5,8 +5,10 @@
 // rounds to zero (-0.00), and no sign on a zero of either sign.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace framewise {
 
@@ -18,5 +20,38 @@ char* format_fixed(char* out, float value, int decimals);
 
 // Writes n in decimal at `out` (at most 20 characters) and returns the end.
 char* format_unsigned(char* out, std::uint64_t n);
+
+// Writes one variable's values, frame after frame, with two decimals as
+// format_fixed does. A slow ramp shows the same text on many frames running,
+// so a value whose rounded hundredths and sign are those of the value before
+// is copied from the text before instead of being formatted again.
+class TwoDecimalsColumn {
+ public:
+  // `out` must have room for max_fixed_length bytes, written or not.
+  char* write(char* out, float value) {
+    const double hundredths = std::fabs(static_cast<double>(value)) * 100.0;
+    if (!(hundredths < 99999999.5)) {  // beyond the texts kept here, or not a number
+      last_key_ = no_key;
+      return format_fixed(out, value, 2);
+    }
+    // The same rounding as format_fixed's own for these values; the sign as
+    // it shows, none on a zero of either sign.
+    const auto rounded = static_cast<std::uint64_t>(hundredths + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+    const std::uint64_t key = rounded << 1 | static_cast<std::uint64_t>(value < 0);
+    if (key != last_key_) {
+      last_key_ = key;
+      last_size_ = static_cast<std::size_t>(format_fixed(last_text_, value, 2) - last_text_);
+    }
+    std::memcpy(out, last_text_, sizeof last_text_);  // a fixed size: a few moves, no call
+    return out + last_size_;
+  }
+
+ private:
+  static constexpr std::uint64_t no_key = ~std::uint64_t{0};
+  std::uint64_t last_key_ = no_key;
+  // At most a sign, 6 digits, the point and two decimals.
+  char last_text_[16] = {};
+  std::size_t last_size_ = 0;
+};
 
 }  // namespace framewise

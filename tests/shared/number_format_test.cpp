@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace framewise {
 namespace {
@@ -151,6 +152,26 @@ TEST(NumberFormat, MatchesExactArithmeticAcrossTheFloatRange) {
   for (float decade = 1e-3f; decade < 1e38f; decade *= 10.0f) {
     expect_matches_reference(decade);
     expect_matches_reference(std::nextafter(decade, 0.0f));
+  }
+}
+
+TEST(TwoDecimalsColumn, WritesWhatFormatFixedWrites) {
+  // Runs of nearly equal values, as a slow ramp gives, signs and zeros of
+  // both signs, ties, and values past the texts the column keeps.
+  std::vector<float> values = {0.0f,      -0.0f,      -0.001f, 0.001f, -0.0f,   0.125f, 0.125f,  -1.5f,
+                               99999.99f, 999999.99f, 1e7f,    -1e12f, 3.4e38f, 0.005f, -0.005f, 0.0049999f};
+  std::mt19937 random(7);
+  float ramp = -3;
+  for (int i = 0; i < 20000; ++i) {
+    ramp += std::uniform_real_distribution<float>(0, 0.003f)(random);
+    values.push_back(ramp);
+    if (i % 97 == 0) values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+  }
+  TwoDecimalsColumn column;
+  for (float value : values) {
+    if (std::isnan(value)) continue;  // never a frame value
+    char buffer[max_fixed_length];
+    EXPECT_EQ(std::string(buffer, column.write(buffer, value)), fixed(value, 2)) << value;
   }
 }
 
