@@ -270,7 +270,9 @@ std::string script_head(const Job& job, std::size_t width) {
   const std::vector<std::string_view> after = blank_separated_words(s.frame_batch.value);
   std::vector<Filling> fillings = {
       {"@VARIABLES@", std::to_string(std::max<int>(s.var_count, 0))},
-      {"@AFTER@", after.empty() ? "  :\n" : "  command" + join_words(after) + " \"$1\"\n"},
+      // `command --`: a program of that name, never a function of the script's,
+      // even when the name begins with "-".
+      {"@AFTER@", after.empty() ? "  :\n" : "  command --" + join_words(after) + " \"$1\"\n"},
       {"@SWITCHES@", switch_words(s)},
       {"@SIZE@", shell_word("+w" + std::to_string(s.width)) + " " + shell_word("+h" + std::to_string(s.height))},
       {"@SCENE@", shell_word(s.scene_file.value)},

@@ -207,7 +207,7 @@ HOSTILE = [
      "post '$(touch X)' \"a b\" * ; | `touch X` -x $HOME"),
     ("-s'\"$x*;|.pov", "'$(id)';.inc", "'\"`", ["-", "' '", "$x", "|&>\\"], "post -- --x=$(y) ';' '\"'"),
     # The script's own placeholders, typed: they stay as typed.
-    ("@INCLUDE@", "';touch${IFS}X'", "@ROOT", ["@SI", "@W@", "@", "@AFTER@"], "post @SWITCHES@ @FIRST@ \"$1\""),
+    ("@INCLUDE@", "';touch${IFS}X'", "@ROOT", ["@SI", "@W@", "@", "@AFTER@"], "-post @SWITCHES@ @FIRST@ \"$1\""),
 ]
 
 

@@ -34,7 +34,7 @@ with open(out, "w") as f:
     f.write("".join(files.values()))
 """
 
-# The per-frame command's stand-in, found on PATH as `post`.
+# The per-frame command's stand-in, found on PATH as `post` and as `-post`.
 AFTER = r"""#!/usr/bin/env python3
 import json, os, sys, time
 with open(os.path.join(os.environ["STANDIN_LOG"], "after-%d-%d.json" % (os.getpid(), time.time_ns())), "w") as f:
@@ -48,7 +48,7 @@ def install_standins(folder):
     bin_dir, log = os.path.join(folder, "bin"), os.path.join(folder, "log")
     os.makedirs(bin_dir, exist_ok=True)
     os.makedirs(log, exist_ok=True)
-    for name, text in (("povray-standin", RENDERER), ("post", AFTER)):
+    for name, text in (("povray-standin", RENDERER), ("post", AFTER), ("-post", AFTER)):
         path = os.path.join(bin_dir, name)
         with open(path, "w") as f:
             f.write(text)

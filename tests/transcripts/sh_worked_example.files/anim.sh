@@ -49,7 +49,7 @@ framewise_render() {
 }
 
 framewise_after() {
-  command 'post' "$1"
+  command -- 'post' "$1"
 }
 
 framewise_fail() {
@@ -118,7 +118,7 @@ else
   done
 fi
 exit 0
-#                                   
+#                                
 #declare X = 0.00;
 #declare Y = 2.00;   
 #declare X = 5.00;
