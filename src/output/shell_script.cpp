@@ -30,7 +30,9 @@ std::string summary_comments(const Job& job) {
     std::string_view line = rest.substr(0, lf);
     if (line.starts_with("REM")) line.remove_prefix(3);
     comments += '#';
-    comments += line;
+    // A carriage return typed inside an answer shows as a blank: shellcheck
+    // refuses one even in a comment.
+    for (char c : line) comments += c == '\r' ? ' ' : c;
     comments += '\n';
     rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
   }
@@ -146,7 +148,7 @@ constexpr std::string_view script_code = R"sh(#
 # Every answer stands in single quotes, taken literally: $, ` and \ too.
 # shellcheck disable=SC2016,SC1003
 set -f
-
+@CR@
 scene=@SCENE@
 include=@INCLUDE@
 root=@ROOT@
@@ -281,8 +283,14 @@ std::string script_head(const Job& job, std::size_t width) {
       {"@SCRIPT_NAME@", s.script_file.value},  // in a comment
       {"@FRAMES@", std::to_string(std::max<int>(s.total_frames, 0))},
       {"@WIDTH@", std::to_string(width)},
-      {"@FIRST@", std::string(first_record_digits, ' ')},
   };
+  // A carriage return's definition only where a word uses it: shellcheck
+  // questions an unused one.
+  const bool uses_cr = std::any_of(fillings.begin(), fillings.end(), [](const Filling& f) {
+    return f.value.find("\"$framewise_cr\"") != std::string::npos;
+  });
+  fillings.push_back({"@CR@", uses_cr ? std::string(shell_cr_definition) : ""});
+  fillings.push_back({"@FIRST@", std::string(first_record_digits, ' ')});
   const std::string summary = "#!/bin/sh\n" + summary_comments(job);
 
   // The records begin at a multiple of their width: a comment line of

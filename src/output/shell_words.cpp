@@ -7,6 +7,8 @@ std::string shell_word(std::string_view text) {
   for (char c : text) {
     if (c == '\'') {
       word += "'\\''";
+    } else if (c == '\r') {
+      word += "'\"$framewise_cr\"'";
     } else {
       word += c;
     }

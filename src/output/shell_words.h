@@ -9,8 +9,13 @@
 namespace framewise {
 
 // One literal word: in single quotes, where nothing is special, and each
-// single quote of the text as '\'' (close, an escaped quote, reopen).
+// single quote of the text as '\'' (close, an escaped quote, reopen). A
+// carriage return, which shellcheck refuses anywhere in a script, stands
+// outside the quotes as "$framewise_cr", which the script defines first.
 std::string shell_word(std::string_view text);
+
+// What the script defines before any word: a carriage return.
+inline constexpr std::string_view shell_cr_definition = "framewise_cr=$(printf '\\r')\n";
 
 // The text split at spaces and tabs into words; none for a blank text.
 std::vector<std::string_view> blank_separated_words(std::string_view text);

@@ -18,6 +18,7 @@ TEST(ShellWords, EveryTextIsOneLiteralWord) {
       {"'", "''\\'''"},
       {"$(touch X) `id` *;|\\", "'$(touch X) `id` *;|\\'"},
       {"-x", "'-x'"},
+      {"a\rb", "'a'\"$framewise_cr\"'b'"},
   };
   for (const Case& c : cases) EXPECT_EQ(shell_word(c.text), c.word) << c.text;
 }

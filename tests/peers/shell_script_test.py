@@ -11,6 +11,7 @@ nothing to say.
 
 Usage: shell_script_test.py PROGRAM EXAMPLES_FOLDER"""
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -205,10 +206,16 @@ def test_arguments(top):
 HOSTILE = [
     ("$(touch${IFS}X)", "`touch${IFS}X`", "-$*;|", ["a b", "$(x", "`;|", "'\"* -x"],
      "post '$(touch X)' \"a b\" * ; | `touch X` -x $HOME"),
-    ("-s'\"$x*;|.pov", "'$(id)';.inc", "'\"`", ["-", "' '", "$x", "|&>\\"], "post -- --x=$(y) ';' '\"'"),
+    # A carriage return inside an answer is part of its word.
+    ("-s'\"$x*;|.pov", "'$(id)';.inc", "'\"`", ["-", "' '", "$\rx", "|&>\\"], "post -- --x=$(y) ';' 'a\rb\"'"),
     # The script's own placeholders, typed: they stay as typed.
     ("@INCLUDE@", "';touch${IFS}X'", "@ROOT", ["@SI", "@W@", "@", "@AFTER@"], "-post @SWITCHES@ @FIRST@ \"$1\""),
 ]
+
+
+def words(text):
+    """An answer split as the script splits it: at spaces and tabs only."""
+    return [w for w in re.split(r"[ \t]+", text) if w]
 
 
 def test_hostile_names(top):
@@ -224,15 +231,15 @@ def test_hostile_names(top):
             check(len(renders) == 2, f"hostile job {i}: {len(renders)} renders")
             # Typed in the order quality, abort, status, anti-aliasing; the
             # render line's order is quality, status, anti-aliasing, abort.
-            words = [w for s in (switches[0], switches[2], switches[3], switches[1]) for w in s.split()]
-            expected = ["-D"] + words + ["-p", "+ft", "+w80", "+h60", "+I" + os.path.join(folder, scene), "+L" + folder,
+            typed = [w for s in (switches[0], switches[2], switches[3], switches[1]) for w in words(s)]
+            expected = ["-D"] + typed + ["-p", "+ft", "+w80", "+h60", "+I" + os.path.join(folder, scene), "+L" + folder,
                                 "+Oframe.tga"]
             for render in renders:
                 check(render["args"] == expected, f"hostile job {i}: the renderer got {render['args']}")
                 check(list(render["files"]) == [include], f"hostile job {i}: the renderer found {render['files']}")
             afters = sorted(records(folder, "after"), key=lambda r: r["args"][-1])
             images = [root + "000.tga", root + "001.tga"]
-            check([a["args"] for a in afters] == [batch.split()[1:] + [image] for image in images],
+            check([a["args"] for a in afters] == [words(batch)[1:] + [image] for image in images],
                   f"hostile job {i}: the per-frame command got {[a['args'] for a in afters]}")
             check(sorted(n for n in os.listdir(folder) if n.endswith(".tga")) == sorted(images),
                   f"hostile job {i}: images {os.listdir(folder)}")
