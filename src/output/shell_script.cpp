@@ -68,7 +68,8 @@ class FrameRecords {
       lines_.push_back(line);
       width_ += head.size() + widest_value(v) + 2;
     }
-    if (width_ == 0) width_ = 1;  // no variables: a record of a line end alone
+    // No variables: no records, but the head is still laid out in widths.
+    if (width_ == 0) width_ = 1;
   }
 
   std::size_t width() const { return width_; }
@@ -287,7 +288,7 @@ std::string script_head(const Job& job, std::size_t width) {
   // A carriage return's definition only where a word uses it: shellcheck
   // questions an unused one.
   const bool uses_cr = std::any_of(fillings.begin(), fillings.end(), [](const Filling& f) {
-    return f.value.find("\"$framewise_cr\"") != std::string::npos;
+    return f.value.find(shell_cr_reference) != std::string::npos;
   });
   fillings.push_back({"@CR@", uses_cr ? std::string(shell_cr_definition) : ""});
   fillings.push_back({"@FIRST@", std::string(first_record_digits, ' ')});

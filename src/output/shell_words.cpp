@@ -8,7 +8,9 @@ std::string shell_word(std::string_view text) {
     if (c == '\'') {
       word += "'\\''";
     } else if (c == '\r') {
-      word += "'\"$framewise_cr\"'";
+      word += '\'';
+      word += shell_cr_reference;
+      word += '\'';
     } else {
       word += c;
     }

@@ -14,7 +14,9 @@ namespace framewise {
 // outside the quotes as "$framewise_cr", which the script defines first.
 std::string shell_word(std::string_view text);
 
-// What the script defines before any word: a carriage return.
+// How a word refers to the carriage return, and the script's definition of
+// it, which stands before any word.
+inline constexpr std::string_view shell_cr_reference = "\"$framewise_cr\"";
 inline constexpr std::string_view shell_cr_definition = "framewise_cr=$(printf '\\r')\n";
 
 // The text split at spaces and tabs into words; none for a blank text.

@@ -70,8 +70,10 @@ template <PingPongMode mode>
   }
 }
 
-// The same, for the variable's own mode.
-inline FrameValue frame_value(const AnimVar& v, const FramePositions& p, int frame, float running_value) {
+// The same for the variable's own mode, at a frame counted from
+// `first_frame`.
+inline FrameValue frame_value(const AnimVar& v, int frame, int first_frame, float running_value) {
+  const FramePositions p = frame_positions(v, first_frame);
   switch (v.mode) {
     case Linear:
       return frame_value_in<Linear>(v, p, frame, running_value);
@@ -81,11 +83,6 @@ inline FrameValue frame_value(const AnimVar& v, const FramePositions& p, int fra
       return frame_value_in<TwinPeak>(v, p, frame, running_value);
   }
   return {v.start_value, running_value};  // no other mode exists
-}
-
-// The same for one frame, counted from `first_frame`.
-inline FrameValue frame_value(const AnimVar& v, int frame, int first_frame, float running_value) {
-  return frame_value(v, frame_positions(v, first_frame), frame, running_value);
 }
 
 }  // namespace framewise

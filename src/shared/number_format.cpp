@@ -167,18 +167,10 @@ constexpr auto powers_of_two = [] {
 char* format_unsigned(char* out, std::uint64_t n) { return write_unsigned(out, n); }
 
 char* format_fixed(char* out, float value, int decimals) {
-  // The usual case, two decimals and a value below a million: a float has 24
-  // significant bits, so |value| x 100 is exact in a double, and adding one
-  // half is exact wherever the sum can reach 1; the whole part of the sum is
-  // the value in hundredths rounded half away from zero.
-  if (decimals == 2) {
-    double hundredths = std::fabs(static_cast<double>(value)) * 100.0;
-    if (hundredths < 99999999.5) {
-      if (std::signbit(value) && value != 0) *out++ = '-';
-      // The sum is exact, as said above, so its whole part is the rounded value.
-      return write_hundredths(out,
-                              static_cast<std::uint32_t>(hundredths + 0.5));  // NOLINT(bugprone-incorrect-roundings)
-    }
+  std::uint32_t hundredths;
+  if (decimals == 2 && short_hundredths(value, hundredths)) {
+    if (value < 0) *out++ = '-';  // none on a zero of either sign
+    return write_hundredths(out, hundredths);
   }
   if (!std::isfinite(value)) value = store_float(value);
   std::uint32_t bits = std::bit_cast<std::uint32_t>(value);

@@ -18,6 +18,18 @@ inline constexpr std::size_t max_fixed_length = 48;
 // Writes `value` with 0 or 2 decimals at `out` and returns the end.
 char* format_fixed(char* out, float value, int decimals);
 
+// The usual case of two decimals, a value below a million: a float has 24
+// significant bits, so |value| x 100 is exact in a double, and adding one
+// half is exact wherever the sum can reach 1; the whole part of the sum is
+// the value in hundredths rounded half away from zero. False for any other
+// value (a larger one, an infinity, not a number).
+inline bool short_hundredths(float value, std::uint32_t& rounded) {
+  const double hundredths = std::fabs(static_cast<double>(value)) * 100.0;
+  if (!(hundredths < 99999999.5)) return false;
+  rounded = static_cast<std::uint32_t>(hundredths + 0.5);  // NOLINT(bugprone-incorrect-roundings): exact, see above
+  return true;
+}
+
 // Writes n in decimal at `out` (at most 20 characters) and returns the end.
 char* format_unsigned(char* out, std::uint64_t n);
 
@@ -29,15 +41,14 @@ class TwoDecimalsColumn {
  public:
   // `out` must have room for max_fixed_length bytes, written or not.
   char* write(char* out, float value) {
-    const double hundredths = std::fabs(static_cast<double>(value)) * 100.0;
-    if (!(hundredths < 99999999.5)) {  // beyond the texts kept here, or not a number
+    std::uint32_t rounded;
+    if (!short_hundredths(value, rounded)) {  // beyond the texts kept here
       last_key_ = no_key;
       return format_fixed(out, value, 2);
     }
-    // The same rounding as format_fixed's own for these values; the sign as
-    // it shows, none on a zero of either sign.
-    const auto rounded = static_cast<std::uint64_t>(hundredths + 0.5);  // NOLINT(bugprone-incorrect-roundings)
-    const std::uint64_t key = rounded << 1 | static_cast<std::uint64_t>(value < 0);
+    // The text is the rounded hundredths and the sign as it shows: none on a
+    // zero of either sign.
+    const std::uint64_t key = std::uint64_t{rounded} << 1 | static_cast<std::uint64_t>(value < 0);
     if (key != last_key_) {
       last_key_ = key;
       last_size_ = static_cast<std::size_t>(format_fixed(last_text_, value, 2) - last_text_);
