@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Nothing of the program's own that can change lives in static storage,
-but for what the terminal's signal handler must find. Read off the linked
+but for what the signal handlers must find. Read off the linked
 program: every object of namespace framewise in the writable data (.data)
 or the zeroed data (.bss), thread-local ones included, must be one of those below, each with its reason.
 Constants (.rodata, .data.rel.ro) pass.
@@ -17,6 +17,9 @@ ALLOWED = {
     "framewise::(anonymous namespace)::mode_changed": "the handler gives back the mode the key wait left",
     "framewise::(anonymous namespace)::found_mode": "the mode the handler gives back",
     "framewise::(anonymous namespace)::signals_caught": "the handler is installed once, at the first change",
+    "framewise::(anonymous namespace)::line_open": "the handler gives the shell's prompt a line of its own",
+    "framewise::(anonymous namespace)::unfinished_noted": "the handler removes a script written only in part",
+    "framewise::(anonymous namespace)::unfinished_path": "the temporary name of that script",
 }
 
 LINE = re.compile(r"^[0-9a-f]+ .{7} (\S+)\s+[0-9a-f]+\s+(.*)$")

@@ -22,7 +22,7 @@ class AnswerReader {
 
   // Takes one item from the answer line; an answer without such an item
   // keeps the field. The kind follows the field: a word for text, a 16-bit
-  // integer that wraps around, or the line's first character.
+  // integer held at its range's ends, or the line's first character.
   void scan_answer(BoundedText& field) const;
   void scan_answer(std::int16_t& field) const;
   void scan_answer(char& field) const;

@@ -18,20 +18,25 @@ struct IntegerMatch {
   std::int16_t value;
 };
 
-// Optional sign and decimal digits; the value is kept modulo 65536 in the
-// range of a 16-bit signed integer, so larger numbers wrap around.
+// Optional sign and decimal digits. A number past the range of a 16-bit
+// signed integer is held at the range's end (32767 or -32768), as strtol
+// holds a long, so that a too large answer never turns into a small or
+// negative one.
 template <class Peek>
 IntegerMatch match_integer(Peek peek) {
   std::size_t i = 0;
   bool negative = false;
   if (peek(i) == '+' || peek(i) == '-') negative = peek(i++) == '-';
   if (!is_digit(peek(i))) return {0, 0};
-  std::uint16_t magnitude = 0;
+  // Counted no further than one past the largest magnitude, 32768.
+  constexpr unsigned limit = 32768;
+  unsigned magnitude = 0;
   for (; is_digit(peek(i)); ++i) {
-    magnitude = static_cast<std::uint16_t>(magnitude * 10u + static_cast<unsigned>(peek(i) - '0'));
+    magnitude = magnitude * 10u + static_cast<unsigned>(peek(i) - '0');
+    if (magnitude > limit) magnitude = limit;
   }
-  std::uint16_t wrapped = negative ? static_cast<std::uint16_t>(0u - magnitude) : magnitude;
-  return {i, static_cast<std::int16_t>(wrapped)};
+  if (negative) return {i, static_cast<std::int16_t>(-static_cast<int>(magnitude))};
+  return {i, static_cast<std::int16_t>(magnitude < limit ? magnitude : limit - 1)};
 }
 
 // Length of the decimal number at the start, 0 if there is none: optional

@@ -1,6 +1,8 @@
 #include "flow/interview_loop.h"
 
+#include <cstring>
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "dialogue/dialogue.h"
@@ -99,6 +101,10 @@ int run_program(Console& console, Job& job, const std::vector<std::string>& argu
     // The end of the input, or a script that cannot be written.
     console.restore_terminal();
     return end.status;
+  } catch (const InputFailure& failure) {
+    console.restore_terminal();
+    write_error_text(console, std::string("Can't read input: ") + std::strerror(failure.error) + "\n");
+    return 1;
   } catch (const std::exception& fault) {
     return report_internal_error(console, fault.what());
   } catch (...) {

@@ -19,25 +19,22 @@ namespace {
 
 ScriptFile::ScriptFile(Console& console, const std::string& name, bool executable)
     : console_(console), file_(create_file_for_writing(name, executable)) {
-  if (file_ == nullptr) fail(console_, "Can't open output file", errno);
+  if (file_.stream == nullptr) fail(console_, "Can't open output file", errno);
   // Pieces are collected here and handed over in large writes.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
+  std::setvbuf(file_.stream, nullptr, _IONBF, 0);
   buffer_.resize(buffer_size);
 }
 
-ScriptFile::~ScriptFile() {
-  if (file_ != nullptr) std::fclose(file_);
-}
+// Reached without close only when the script was not finished.
+ScriptFile::~ScriptFile() { abandon_file_writing(file_); }
 
 void ScriptFile::close() {
   flush();
-  std::FILE* file = file_;
-  file_ = nullptr;
-  if (std::fclose(file) != 0) fail(console_, "Can't write output file", errno);
+  if (!finish_file_writing(file_)) fail(console_, "Can't write output file", errno);
 }
 
 void ScriptFile::flush() {
-  if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
+  if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_.stream) != used_) {
     fail(console_, "Can't write output file", errno);
   }
   used_ = 0;

@@ -1,7 +1,8 @@
 // The script file, written piece by piece through one buffered stream, so
 // that no whole script is held in memory. Every write is checked: a full disk
 // must not be reported as a written script. A file that cannot be created or
-// written ends the program with its reason and status 1.
+// written ends the program with its reason and status 1, and leaves a file
+// that was there before as it was.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 
 #include "job/job_record.h"
 #include "platform/console.h"
+#include "platform/file_creation.h"
 
 namespace framewise {
 
@@ -43,7 +45,7 @@ class ScriptFile {
     commit(at + bytes.size());
   }
 
-  // The whole script is on disk before the user is told so.
+  // The whole script is on disk, under its name, before the user is told so.
   void close();
 
  private:
@@ -52,7 +54,7 @@ class ScriptFile {
   void flush();
 
   Console& console_;
-  std::FILE* file_;
+  OutputFile file_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
 };

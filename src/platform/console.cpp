@@ -20,7 +20,17 @@ bool Console::receive_more() {
   return true;
 }
 
+void Console::skip_byte_order_mark() {
+  start_checked_ = true;
+  constexpr unsigned char mark[] = {0xEF, 0xBB, 0xBF};
+  for (std::size_t i = 0; i < sizeof mark; ++i) {
+    if (peek(i) != mark[i]) return;
+  }
+  consume(sizeof mark);
+}
+
 int Console::peek(std::size_t offset) {
+  if (!start_checked_) skip_byte_order_mark();
   while (input_.size() - position_ <= offset) {
     if (!receive_more()) return end_of_input;
   }

@@ -12,6 +12,12 @@ namespace framewise {
 
 inline constexpr int end_of_input = -1;
 
+// Input that cannot be read (a folder given as input, a device failing) is
+// not input that ended: it ends the program with its reason and status 1.
+struct InputFailure {
+  int error;  // errno
+};
+
 class Console {
  public:
   Console() = default;
@@ -20,7 +26,9 @@ class Console {
   virtual ~Console() = default;
 
   // The byte `offset` places past the next unconsumed one, receiving more
-  // input as far as needed; end_of_input when the input ends before it.
+  // input as far as needed; end_of_input when the input ends before it. A
+  // byte-order mark at the very start of the input (editors such as Notepad
+  // write one) is skipped.
   int peek(std::size_t offset = 0);
   void consume(std::size_t count = 1);
   // Whether input has been received that nobody has consumed yet; never waits.
@@ -42,16 +50,18 @@ class Console {
 
  protected:
   // Reads what is available into `buffer`, waiting for at least one byte;
-  // 0 once the input has ended.
+  // 0 once the input has ended. Throws InputFailure when it cannot be read.
   virtual std::size_t receive(char* buffer, std::size_t size) = 0;
   virtual void await_key() = 0;
 
  private:
   bool receive_more();
+  void skip_byte_order_mark();
 
   std::string input_;  // received; from position_ on not yet consumed
   std::size_t position_ = 0;
   bool input_ended_ = false;
+  bool start_checked_ = false;
 };
 
 }  // namespace framewise

@@ -1,4 +1,5 @@
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,9 +21,17 @@ bool key_waiting() {
   return ready != 0;
 }
 
+// Waits as a blocking read would, also on input set not to block; a read
+// error ends the wait.
 void read_one_byte() {
   char key;
-  while (::read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
+  while (::read(STDIN_FILENO, &key, 1) < 0) {
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd input{STDIN_FILENO, POLLIN, 0};
+      if (::poll(&input, 1, -1) < 0 && errno != EINTR) return;
+    } else if (errno != EINTR) {
+      return;
+    }
   }
 }
 
@@ -31,7 +40,12 @@ void read_one_byte() {
 void wait_for_key_press() {
   if (standard_input_is_terminal()) {
     if (!enter_key_mode()) return;
-    if (!key_waiting()) read_one_byte();
+    if (!key_waiting()) {
+      read_one_byte();
+      // An arrow or an accented letter sends several bytes: the rest is
+      // dropped, not left for the shell to read as typed text.
+      ::tcflush(STDIN_FILENO, TCIFLUSH);
+    }
     leave_key_mode();
     return;
   }

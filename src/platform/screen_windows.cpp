@@ -5,10 +5,10 @@
 
 namespace framewise {
 
-void clear_terminal_screen() {
+bool clear_terminal_screen() {
   HANDLE screen = ::GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (!::GetConsoleScreenBufferInfo(screen, &info)) return;
+  if (!::GetConsoleScreenBufferInfo(screen, &info)) return false;
   note_colours_changed();
   const WORD light_grey_on_black = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
   DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
@@ -18,6 +18,7 @@ void clear_terminal_screen() {
   ::FillConsoleOutputAttribute(screen, light_grey_on_black, cells, top_left, &written);
   ::SetConsoleTextAttribute(screen, light_grey_on_black);
   ::SetConsoleCursorPosition(screen, top_left);
+  return true;
 }
 
 }  // namespace framewise

@@ -13,14 +13,19 @@ class StandardConsole final : public Console {
 
   void write(std::string_view bytes) override;
   void write_error(std::string_view bytes) override;
-  // Only a terminal gets the control sequences, so that redirected output
-  // holds exactly the program's texts.
+  // Only a terminal gets the control sequences, and the line end that gives
+  // the shell's prompt a line of its own at the end, so that redirected
+  // output holds exactly the program's texts.
   void clear_screen() override;
   void restore_terminal() override;
 
  protected:
   std::size_t receive(char* buffer, std::size_t size) override;
   void await_key() override;
+
+ private:
+  const bool output_is_terminal_;
+  const bool input_is_terminal_;
 };
 
 }  // namespace framewise

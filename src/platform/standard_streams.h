@@ -10,9 +10,10 @@ namespace framewise {
 // other byte pass as they are.
 void prepare_standard_streams();
 
-// Reads what is available (at least one byte, waiting for it); 0 at the end
-// of input, which includes a read error.
-std::size_t read_standard_input(char* buffer, std::size_t size);
+// Reads what is available (at least one byte, waiting for it, also on input
+// set not to block); 0 at the end of input, negative on a read error with
+// errno holding the reason.
+long read_standard_input(char* buffer, std::size_t size);
 
 // The bytes as they are, on the screen at once. Errors on these streams
 // cannot be reported anywhere: the dialogue goes on as it would on a

@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,11 +10,18 @@ namespace framewise {
 // POSIX streams carry bytes unchanged already.
 void prepare_standard_streams() {}
 
-std::size_t read_standard_input(char* buffer, std::size_t size) {
+long read_standard_input(char* buffer, std::size_t size) {
   for (;;) {
     ssize_t got = ::read(STDIN_FILENO, buffer, size);
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) return 0;
+    if (got >= 0) return static_cast<long>(got);
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      // Input set not to block (by whoever shares it) has nothing yet: wait
+      // for it as a blocking read would.
+      pollfd input{STDIN_FILENO, POLLIN, 0};
+      if (::poll(&input, 1, -1) < 0 && errno != EINTR) return -1;
+    } else if (errno != EINTR) {
+      return -1;
+    }
   }
 }
 

@@ -24,10 +24,7 @@ void prepare_standard_streams() {
   ::_setmode(2, _O_BINARY);
 }
 
-std::size_t read_standard_input(char* buffer, std::size_t size) {
-  int got = ::_read(0, buffer, static_cast<unsigned>(size));
-  return got > 0 ? static_cast<std::size_t>(got) : 0;
-}
+long read_standard_input(char* buffer, std::size_t size) { return ::_read(0, buffer, static_cast<unsigned>(size)); }
 
 bool standard_input_is_terminal() { return is_console(STD_INPUT_HANDLE); }
 

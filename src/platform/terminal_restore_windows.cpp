@@ -33,6 +33,14 @@ void note_colours_changed() {
   ::SetConsoleCtrlHandler(on_console_break, TRUE);
 }
 
+// The console's command interpreter starts its prompt on a line of its own.
+void note_line_open(bool) {}
+
+// A temporary file cannot be removed while the stream still has it open;
+// the console's handler leaves it.
+void note_unfinished_file(const char*) {}
+void forget_unfinished_file() {}
+
 // The console's key read (_getch) takes one key without echo by itself; the
 // console's mode is never changed.
 bool enter_key_mode() { return true; }

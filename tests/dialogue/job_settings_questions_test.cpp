@@ -101,7 +101,9 @@ TEST(JobSettings, BlankAnswersAreNotEmpty) {
   EXPECT_EQ(run.job.var_count, 1);
 }
 
-TEST(JobSettings, CountsWrapAndClamp) {
+// A count past the 16-bit field is held at the field's end, never wrapped
+// into a small or negative one.
+TEST(JobSettings, CountsSaturateAndClamp) {
   struct Case {
     std::string frames, variables;
     std::int16_t total_frames, last_frame, var_count;
@@ -109,8 +111,11 @@ TEST(JobSettings, CountsWrapAndClamp) {
       {"1", "16", 1, 1, 16},
       {"-5", "17", -5, -5, 16},
       {"32767", "-3", 32767, 32767, -3},
-      {"65536", "99999", 0, 0, -31073},
-      {"32768", "0", -32768, -32768, 0},
+      {"65536", "99999", 32767, 32767, 16},
+      {"32768", "0", 32767, 32767, 0},
+      {"40000", "-40000", 32767, 32767, -32768},
+      {"-32768", "1", -32768, -32768, 1},
+      {"-99999", "1", -32768, -32768, 1},
   };
   for (const Case& c : cases) {
     Interviews run;

@@ -101,8 +101,8 @@ expect("blanks for names, switches and batch", blank, written="a.bat",
 
 expect("numbers beyond 16 bits and the float range",
        run(settings(width="70000", height="-40000") + ["X", "65537 1e39", "3 -1e39", "y"]), written="a.bat",
-       check=lambda _, s: None if "+w4464 +h25536" in s and f"X = {LARGEST} >" in s and f"X = -{LARGEST} >" in s
-       else "wrap or float clamp wrong")
+       check=lambda _, s: None if "+w32767 +h-32768" in s and f"X = {LARGEST} >" in s and f"X = -{LARGEST} >" in s
+       else "integer or float clamp wrong")
 
 seventeen = settings(count="17") + sum((["V%d" % i, "1 0", "3 1"] for i in range(16)), []) + ["y"]
 expect("var_count 17", run(seventeen), written="a.bat",

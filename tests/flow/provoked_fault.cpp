@@ -8,6 +8,10 @@
 
 namespace framewise {
 
-std::FILE* create_file_for_writing(const std::string&, bool) { throw std::runtime_error("provoked by the tests"); }
+OutputFile create_file_for_writing(const std::string&, bool) { throw std::runtime_error("provoked by the tests"); }
+
+// Never reached: no file is ever created.
+bool finish_file_writing(OutputFile&) { return false; }
+void abandon_file_writing(OutputFile&) {}
 
 }  // namespace framewise

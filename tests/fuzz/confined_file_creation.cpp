@@ -15,8 +15,23 @@ std::string confined_name(const std::string& name) {
   return flat;
 }
 
-std::FILE* create_file_for_writing(const std::string& name, bool) {
-  return std::fopen(confined_name(name).c_str(), "wb");
+// Written in place: the fuzzer checks the script, not how it replaces one.
+OutputFile create_file_for_writing(const std::string& name, bool) {
+  OutputFile file;
+  file.final_name = confined_name(name);
+  file.stream = std::fopen(file.final_name.c_str(), "wb");
+  return file;
+}
+
+bool finish_file_writing(OutputFile& file) {
+  std::FILE* stream = file.stream;
+  file.stream = nullptr;
+  return std::fclose(stream) == 0;
+}
+
+void abandon_file_writing(OutputFile& file) {
+  if (file.stream != nullptr) std::fclose(file.stream);
+  file.stream = nullptr;
 }
 
 }  // namespace framewise
