@@ -71,7 +71,7 @@ void AnswerReader::scan_answer(BoundedText& field) const {
   std::size_t start = skip_answer_blanks();
   std::size_t end = start;
   while (end < answer_line_.size() && !is_blank(static_cast<unsigned char>(answer_line_[end]))) ++end;
-  if (end > start) field.assign(std::string_view(answer_line_).substr(start, end - start));
+  if (end > start) field.assign(std::string_view(answer_line_).substr(start, end - start), answer_line_);
 }
 
 void AnswerReader::scan_answer(std::int16_t& field) const {

@@ -7,6 +7,7 @@
 
 #include "dialogue/dialogue.h"
 #include "flow/command_line.h"
+#include "output/cut_answer_warning.h"
 #include "output/image_name_warning.h"
 #include "output/job_summary.h"
 #include "output/render_script.h"
@@ -44,6 +45,7 @@ Verdict run_interview(Console& console, Dialogue& dialogue, Job& job) {
   show_summary(console, job);
   // Only DOS cuts image names.
   if (job.script_shell == ScriptShell::dos) show_image_name_warning(console, job.settings);
+  show_cut_answer_warning(console, job);
   switch (dialogue.ask_confirmation()) {
     case 'y':
     case 'Y':

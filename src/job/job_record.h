@@ -12,14 +12,37 @@
 
 namespace framewise {
 
-// A text with the capacity of its fixed-size original: longer answers are
-// cut to the capacity when they are stored.
-struct BoundedText {
-  std::size_t capacity = 0;
-  std::string value;
+inline std::string_view without_blanks_around(std::string_view text) {
+  constexpr std::string_view blanks = " \t\n\v\f\r";
+  std::size_t start = text.find_first_not_of(blanks);
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(blanks) - start + 1);
+}
 
-  void assign(std::string_view text) { value.assign(text.substr(0, capacity)); }
+// A text with the capacity of its fixed-size original: longer answers are
+// cut to the capacity when they are stored. The answer as typed is kept
+// beside it, so that the user can be told what was cut.
+struct BoundedText {
+  BoundedText(std::size_t field_capacity, std::string_view initial)
+      : capacity(field_capacity), value(initial.substr(0, field_capacity)) {}
+
+  std::size_t capacity;
+  std::string value;
+  std::string typed;  // empty: nothing typed yet, the value is a default
+
+  void assign(std::string_view text) { assign(text, text); }
+  // `text` taken from the answer `typed_answer` (its first word, say).
+  void assign(std::string_view text, std::string_view typed_answer) {
+    value.assign(text.substr(0, capacity));
+    typed.assign(typed_answer);
+  }
+  // Whether the answer was not kept whole; blanks around it do not count.
+  bool cut() const;
 };
+
+inline bool BoundedText::cut() const {
+  return !typed.empty() && without_blanks_around(typed) != without_blanks_around(value);
+}
 
 // Each default is written here once; the record starts with it, the
 // question shows it and an empty switch answer restores it.
@@ -38,10 +61,10 @@ struct JobSettings {
   BoundedText frame_batch{79, ""};  // empty: no call after each frame
   std::int16_t width = default_width;
   std::int16_t height = default_height;
-  BoundedText quality_switch{3, std::string(default_quality_switch)};
-  BoundedText status_switch{3, std::string(default_status_switch)};
-  BoundedText abort_switch{3, std::string(default_abort_switch)};
-  BoundedText antialias_switch{7, std::string(default_antialias_switch)};
+  BoundedText quality_switch{3, default_quality_switch};
+  BoundedText status_switch{3, default_status_switch};
+  BoundedText abort_switch{3, default_abort_switch};
+  BoundedText antialias_switch{7, default_antialias_switch};
   std::int16_t first_frame = 1;  // never asked, never changed
   std::int16_t total_frames = 0;
   std::int16_t var_count = 1;
