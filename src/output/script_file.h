@@ -45,7 +45,7 @@ class ScriptFile {
     commit(at + bytes.size());
   }
 
-  // The whole script is on disk, under its name, before the user is told so.
+  // The whole script stands under its name before the user is told so.
   void close();
 
  private:

@@ -1,6 +1,6 @@
 // Writing the script file. Where the name is a regular file, or names
 // nothing yet, the script is written under a temporary name in the same
-// folder and moved over the name only once it is whole and on disk: a failed
+// folder and moved over the name only once it is whole: a failed
 // or interrupted write leaves the old file as it was, and two runs writing
 // the same name at once leave one whole script or the other. A device or a
 // FIFO (/dev/null, a named pipe) is written in place. On failure errno
@@ -24,7 +24,7 @@ struct OutputFile {
 // its mode. Binary mode: line ends are written as they stand.
 OutputFile create_file_for_writing(const std::string& name, bool executable);
 
-// Closes the stream; a temporary is flushed to disk and moved over the name.
+// Closes the stream; a temporary, whole, is moved over the name.
 // False when that fails: the old file is then as it was.
 bool finish_file_writing(OutputFile& file);
 

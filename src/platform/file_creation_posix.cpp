@@ -88,13 +88,22 @@ OutputFile create_file_for_writing(const std::string& name, bool executable) {
   mode_t mode = exists ? found.st_mode & 07777 : 0666 & ~mask;
   if (executable) mode = 0777 & ~mask;
   std::string temporary = temporary_pattern(file.final_name);
+  // An ending signal waits until the temporary is noted, so that it finds
+  // the file to remove.
+  sigset_t ending, found_mask;
+  sigemptyset(&ending);
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, s);
+  ::sigprocmask(SIG_BLOCK, &ending, &found_mask);
   int fd = ::mkstemp(temporary.data());
+  if (fd >= 0) note_unfinished_file(temporary.c_str());
+  const int mkstemp_error = errno;
+  ::sigprocmask(SIG_SETMASK, &found_mask, nullptr);
+  errno = mkstemp_error;
   if (fd < 0) {
     // A folder that takes no new file may still let its file be rewritten.
     if (exists && (errno == EACCES || errno == EPERM)) return open_in_place(file.final_name, executable);
     return file;
   }
-  note_unfinished_file(temporary.c_str());
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   file.stream = ::fchmod(fd, mode) == 0 ? ::fdopen(fd, "wb") : nullptr;
   if (file.stream == nullptr) {
@@ -112,9 +121,10 @@ OutputFile create_file_for_writing(const std::string& name, bool executable) {
 bool finish_file_writing(OutputFile& file) {
   std::FILE* stream = std::exchange(file.stream, nullptr);
   if (file.temporary.empty()) return std::fclose(stream) == 0;
-  // On disk before the name points at it; a file system without the sync
-  // (EINVAL) keeps the data its own way.
-  bool written = std::fflush(stream) == 0 && (::fsync(::fileno(stream)) == 0 || errno == EINVAL);
+  // Handed whole to the system before the name points at it. Not synced to
+  // the disk: that guards against a power cut, not against the failures and
+  // the races meant here, and it would double the time of a large job.
+  bool written = std::fflush(stream) == 0;
   int error = errno;
   if (std::fclose(stream) != 0 && written) {
     written = false;

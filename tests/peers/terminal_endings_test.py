@@ -5,8 +5,9 @@ the end of the input, a script that cannot be created or written, and
 SIGINT, SIGTERM, SIGHUP or SIGQUIT in the interview, while the script is
 written or during the key wait. Each time `stty -a` reads as before and the
 colours are back: the last colour sequence that reaches the terminal before
-the shell speaks again resets them, and the status is the program's own
-(128 plus the signal's number after a signal, as the shell sees it).
+the shell speaks again resets them, the shell's text starts a line of its
+own (no blank line before it), and the status is the program's own (128
+plus the signal's number after a signal, as the shell sees it).
 
 The Windows build runs under Wine's command interpreter, which first sets
 the console to yellow on blue (`color 1E`). Wine's console writes the
@@ -139,8 +140,17 @@ def run_case(command, windows, folder, case):
             got = f.read().strip()
         if status is not None and got != f"status={status}":
             faults.append(f"{name}: {got}, not status={status}")
-        if on_screen and on_screen not in "\n".join(terminal.screen()):
+        screen = terminal.screen()
+        if on_screen and on_screen not in "\n".join(screen):
             faults.append(f"{name}: {on_screen!r} is not on the screen")
+        # The shell's text starts a line of its own, right below the
+        # program's last line (cmd under Wine starts no line of its own).
+        at = next((i for i, line in enumerate(screen) if SHELL_SPEAKS in line), None)
+        if not windows and at is not None:
+            if not screen[at].startswith(SHELL_SPEAKS):
+                faults.append(f"{name}: the shell speaks on the program's line: {screen[at]!r}")
+            elif at == 0 or not screen[at - 1].strip():
+                faults.append(f"{name}: a blank line before the shell speaks")
         with open(os.path.join(folder, "before.txt")) as b, open(os.path.join(folder, "after.txt")) as a:
             if b.read() != a.read():
                 faults.append(f"{name}: stty -a reads differently afterwards")
