@@ -159,10 +159,10 @@ def test_names(top, small):
     # Devices and FIFOs are written in place; a device keeps its mode.
     for options in ((), ("--shell=sh",)):
         folder = tempfile.mkdtemp(dir=top)
-        before = os.stat("/dev/null")
+        device = os.stat("/dev/null")
         expect(f"/dev/null {options}", run(folder, answers("/dev/null"), options=options), 0)
         after = os.stat("/dev/null")
-        if not stat.S_ISCHR(after.st_mode) or after.st_mode != before.st_mode:
+        if not stat.S_ISCHR(after.st_mode) or after.st_mode != device.st_mode:
             fail(f"/dev/null {options}", f"became mode {after.st_mode:o}")
         only_files(f"/dev/null {options}", folder, [])
         folder = tempfile.mkdtemp(dir=top)
@@ -173,7 +173,7 @@ def test_names(top, small):
         reader.start()
         expect(f"a FIFO {options}", run(folder, answers("p.bat"), options=options), 0)
         reader.join(timeout=30)
-        if not got or got[0] != reference(top, "p.bat", options=options) or not stat.S_ISFIFO(os.lstat(fifo).st_mode):
+        if got[:1] != [reference(top, "p.bat", options=options)] or not stat.S_ISFIFO(os.lstat(fifo).st_mode):
             fail(f"a FIFO {options}", "the reader did not get the whole script, or the FIFO was replaced")
         only_files(f"a FIFO {options}", folder, ["p.bat"])
     if len(failures) == before:
