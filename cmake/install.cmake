@@ -33,6 +33,11 @@ endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/framewise.1.gz ${CMAKE_BINARY_DIR}/changelog.gz)
 
 install(TARGETS framewise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# As Debian's own packages: no compiler version notes in the program.
+if(FRAMEWISE_PACKAGE_BUILD)
+  install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/framewise\" COMMAND_ERROR_IS_FATAL ANY)")
+endif()
 install(FILES ${CMAKE_BINARY_DIR}/framewise.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md LICENSE docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES examples/ball.pov examples/ball-answers.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)

@@ -37,4 +37,8 @@ else()
   # The shell script it writes runs the renderer.
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS povray)
 endif()
+# Every time stamp in a package is the last commit's (read when cpack runs),
+# unless SOURCE_DATE_EPOCH already names one.
+set(CPACK_FRAMEWISE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_time.cmake)
 include(CPack)
