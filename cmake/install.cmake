@@ -11,7 +11,9 @@ if(WIN32)
     install(FILES ${CMAKE_BINARY_DIR}/crlf/${name} DESTINATION ${destination})
   endfunction()
   install(TARGETS framewise RUNTIME DESTINATION .)
-  install_with_crlf(${PROJECT_SOURCE_DIR}/README.md . README.txt)
+  # The README for a Windows user: the console window and DOSBox, not the
+  # Linux build.
+  install_with_crlf(${PROJECT_SOURCE_DIR}/docs/windows-readme.txt . README.txt)
   install_with_crlf(${PROJECT_SOURCE_DIR}/LICENSE . LICENSE.txt)
   install_with_crlf(${PROJECT_SOURCE_DIR}/examples/ball.pov examples ball.pov)
   install_with_crlf(${PROJECT_SOURCE_DIR}/examples/ball-answers.txt examples ball-answers.txt)
@@ -41,3 +43,5 @@ endif()
 install(FILES ${CMAKE_BINARY_DIR}/framewise.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md LICENSE docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES examples/ball.pov examples/ball-answers.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+# The README's pictures, where its links find them.
+install(FILES docs/ball-frames.png docs/ball.gif DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

@@ -5,8 +5,10 @@ changes; CI does not.
 
     python3 docs/make_contact_sheet.py build/framewise
 
-It needs dosbox, povray (3.7) and ImageMagick's montage (Debian packages
-dosbox, povray and imagemagick). The program writes ball.bat from
+It needs dosbox, povray (3.7), ImageMagick's montage and a font for the
+labels (Debian packages dosbox, povray, imagemagick and fonts-dejavu-core;
+without a font montage fails with "unable to read font"). The committed
+picture is replaced only once the new one is made. The program writes ball.bat from
 examples/ball-answers.txt; the DOS shell runs the script's head with each
 frame block on its own (every block stands alone) and keeps the include file
 each one leaves; POV-Ray renders every frame from that include file with
@@ -25,8 +27,23 @@ sys.path.insert(0, os.path.join(SOURCE, "tests", "peers"))
 from peer_support import find_file, renderer_switches, run_in_dosbox, script_parts  # noqa: E402
 
 
+# DejaVu Sans (fonts-dejavu-core), or Ghostscript's Helvetica (gsfonts),
+# which montage uses when no font is named.
+FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"]
+
+
+def label_font():
+    for font in FONTS:
+        if os.path.exists(font):
+            return ["-font", font]
+    if any(os.path.isdir(f"/usr/share/fonts/type1/{name}") for name in ("gsfonts", "urw-base35")):
+        return []
+    sys.exit("no font for the labels: apt-get install fonts-dejavu-core (or gsfonts)")
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
+    font = label_font()
     examples = os.path.join(SOURCE, "examples")
     with tempfile.TemporaryDirectory() as folder:
         for name in ("ball.pov", "ball-answers.txt"):
@@ -61,11 +78,15 @@ def main():
             images.append((png, image))
 
         sheet = os.path.join(HERE, "ball-frames.png")
-        command = ["montage"]
+        made = os.path.join(folder, "sheet.png")
+        command = ["montage"] + font
         for png, image in images:
             command += ["-label", image, os.path.join(folder, png)]
-        command += ["-tile", "6x2", "-geometry", "+4+4", "-pointsize", "14", sheet]
+        command += ["-tile", "6x2", "-geometry", "+4+4", "-pointsize", "14", made]
         subprocess.run(command, check=True)
+        # Only a sheet that was made replaces the committed one.
+        shutil.copy(made, sheet + ".new")
+        os.replace(sheet + ".new", sheet)
     print(f"wrote {sheet}")
 
 

@@ -4,17 +4,19 @@ package` and `cmake --workflow --preset package-windows`:
 
 - `cmake --install` into a scratch prefix, without root; the installed
   program writes the example's script from the installed example answers,
-  and `man -w` finds the installed page;
+  `man -w` finds the installed page, and the installed README's pictures
+  are where its links point;
 - the Debian package passes lintian without an error, is installed with
   apt, `man -w framewise` finds its page, the installed program writes the
   example's script, and apt removes it again (as root only; otherwise it
   is unpacked with dpkg-deb -x into a scratch root);
-- the Windows zip holds the program, the README, the license and the
-  example with CR LF line ends, and its framewise.exe under Wine writes
+- the Windows zip holds the program, the README for Windows users, the
+  license and the example with CR LF line ends, and its framewise.exe under Wine writes
   the same script as the POSIX build, byte for byte.
 
 Usage: try_packages.py BUILD_FOLDER WINDOWS_BUILD_FOLDER"""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -80,6 +82,10 @@ def try_install(build, expected):
         docs = os.path.join(prefix, "share", "doc", "framewise")
         for name in ("README.md", "LICENSE", "examples/ball.pov", "examples/ball-answers.txt"):
             check(os.path.exists(os.path.join(docs, name)), f"cmake --install put no {name} into {docs}")
+        # The installed README's pictures are where its links point.
+        with open(os.path.join(docs, "README.md")) as f:
+            for link in re.findall(r"!\[[^]]*\]\(([^)]+)\)", f.read()):
+                check(os.path.exists(os.path.join(docs, link)), f"the installed README's picture {link} is missing")
         check(example_script([os.path.join(prefix, "bin", "framewise")], os.path.join(docs, "examples")) == expected,
               "the program installed by cmake --install wrote another script")
         found = run(["man", "-w", "framewise"], env=dict(os.environ, MANPATH=os.path.join(prefix, "share", "man")))
@@ -136,6 +142,10 @@ def try_zip(windows_build, version, expected):
             names = {n for n in z.namelist() if not n.endswith("/")}
             check(names == {top + n for n in texts + ["framewise.exe"]}, f"the zip holds {sorted(names)}")
             z.extractall(folder)
+        with open(os.path.join(folder, top, "README.txt"), "rb") as f:
+            readme = f.read()
+        check(b"console window" in readme and b"cmake" not in readme,
+              "the zip's README.txt is not the one for Windows users")
         for name in texts:
             with open(os.path.join(folder, top, name), "rb") as f:
                 text = f.read()
