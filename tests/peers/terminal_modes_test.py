@@ -103,7 +103,7 @@ def test_dumb(command, top):
     for label, environment in (("TERM=dumb", "env TERM=dumb"), ("no TERM", "env -u TERM")):
         folder = os.path.join(top, label.replace(" ", "_").replace("=", "_"))
         os.mkdir(folder)
-        terminal = Terminal(folder, "dumb")
+        terminal = Terminal(folder, "dumb-" + label.replace(" ", "_").replace("=", "_"))
         shell = f"{environment} {shlex.join(command)}; echo status=$? > exit.txt; exec sleep 600"
         start(terminal, folder, f"sh -c {shlex.quote(shell)}")
         try:
@@ -126,7 +126,7 @@ def test_several_bytes(command, top):
     for label, keys in (("an arrow key", ["Up"]), ("an accented letter", ["-l", "\u00e9"])):
         folder = os.path.join(top, label.replace(" ", "_"))
         os.mkdir(folder)
-        terminal = Terminal(folder, "keys")
+        terminal = Terminal(folder, "keys-" + label.replace(" ", "_"))
         # After the program, whatever is left in the terminal's input is read
         # into left.txt, until a second passes with nothing.
         shell = (f"{shlex.join(command)}; stty -icanon min 0 time 10; cat > left.txt; stty icanon; "
