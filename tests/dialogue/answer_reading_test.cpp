@@ -120,7 +120,7 @@ TEST(ReadNumber, IntegersLeaveWhatFollowsPending) {
     std::string rest;
   } cases[] = {
       {"12abc\n", 12, "abc\n"}, {"5 10\n", 5, " 10\n"}, {"\n\n  42\n", 42, "\n"}, {"x\n", 7, "x\n"},
-      {"-x\n", 7, "-x\n"},      {"-3\n", -3, "\n"},     {"70000\n", 32767, "\n"},  {"1.5\n", 1, ".5\n"},
+      {"-x\n", 7, "-x\n"},      {"-3\n", -3, "\n"},     {"70000\n", 32767, "\n"}, {"1.5\n", 1, ".5\n"},
   };
   for (const Case& c : cases) {
     Typed typed(c.input);

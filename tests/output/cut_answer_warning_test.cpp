@@ -13,8 +13,7 @@ namespace {
 // confirmation.
 std::string answers(const std::string& scene, const std::string& root, const std::string& status_switch,
                     const std::string& name) {
-  return scene + "\nv.inc\na.bat\n" + root + "\n\n\n\n\n\n" + status_switch + "\n\n3\n1\n" + name +
-         "\n1 0\n3 1\ne\n";
+  return scene + "\nv.inc\na.bat\n" + root + "\n\n\n\n\n\n" + status_switch + "\n\n3\n1\n" + name + "\n1 0\n3 1\ne\n";
 }
 
 TEST(CutAnswerWarning, NamesExactlyTheAnswersNotKeptWhole) {
