@@ -37,7 +37,10 @@ def run(folder, stdin_data=None, stdin=None, shell_prefix=None, options=()):
     if shell_prefix:
         command = ["sh", "-c", f"{shell_prefix}; exec \"$0\" \"$@\"", *command]
     done = subprocess.run(command, input=stdin_data, stdin=stdin, capture_output=True, cwd=folder, timeout=60)
-    return done.returncode, done.stderr
+    # A coverage build's counters cannot be saved under a file size limit
+    # either; their complaint is not the program's.
+    errors = b"".join(l for l in done.stderr.splitlines(keepends=True) if not l.startswith(b"libgcov profiling error"))
+    return done.returncode, errors
 
 
 def reference(top, script, frames=3, variables=1, options=()):
