@@ -49,6 +49,24 @@ def wait_for_file(path):
         return f.read()
 
 
+def run_to_key_wait(top, label, shell):
+    """A terminal of its own running `shell`, answered up to the key wait."""
+    name = label.replace(" ", "_").replace("=", "_")
+    folder = os.path.join(top, name)
+    os.mkdir(folder)
+    terminal = Terminal(folder, name)
+    start(terminal, folder, f"sh -c {shlex.quote(shell)}")
+    try:
+        terminal.wait_for(FIRST_PROMPT, label)
+        for answer in ANSWERS:
+            terminal.type(answer)
+        terminal.wait_for(DONE, label)
+    except BaseException:
+        terminal.stop()
+        raise
+    return terminal, folder
+
+
 def stop_and_go_on(terminal, folder, moment, stopped_count):
     """Ctrl-Z, the checks while stopped, then fg."""
     terminal.tmux("send-keys", "-t", "t", "C-z")
@@ -101,16 +119,9 @@ def test_stop(command, top):
 
 def test_dumb(command, top):
     for label, environment in (("TERM=dumb", "env TERM=dumb"), ("no TERM", "env -u TERM")):
-        folder = os.path.join(top, label.replace(" ", "_").replace("=", "_"))
-        os.mkdir(folder)
-        terminal = Terminal(folder, "dumb-" + label.replace(" ", "_").replace("=", "_"))
         shell = f"{environment} {shlex.join(command)}; echo status=$? > exit.txt; exec sleep 600"
-        start(terminal, folder, f"sh -c {shlex.quote(shell)}")
+        terminal, folder = run_to_key_wait(top, label, shell)
         try:
-            terminal.wait_for(FIRST_PROMPT, label)
-            for answer in ANSWERS:
-                terminal.type(answer)
-            terminal.wait_for(DONE, label)
             terminal.tmux("send-keys", "-t", "t", "-l", "Q")
             check(wait_for_file(os.path.join(folder, "exit.txt")).strip() == "status=0", f"{label}: status")
             output = raw_output(terminal, folder)
@@ -124,19 +135,12 @@ def test_dumb(command, top):
 
 def test_several_bytes(command, top):
     for label, keys in (("an arrow key", ["Up"]), ("an accented letter", ["-l", "\u00e9"])):
-        folder = os.path.join(top, label.replace(" ", "_"))
-        os.mkdir(folder)
-        terminal = Terminal(folder, "keys-" + label.replace(" ", "_"))
         # After the program, whatever is left in the terminal's input is read
         # into left.txt, until a second passes with nothing.
         shell = (f"{shlex.join(command)}; stty -icanon min 0 time 10; cat > left.txt; stty icanon; "
                  "echo done > exit.txt; exec sleep 600")
-        start(terminal, folder, f"sh -c {shlex.quote(shell)}")
+        terminal, folder = run_to_key_wait(top, label, shell)
         try:
-            terminal.wait_for(FIRST_PROMPT, label)
-            for answer in ANSWERS:
-                terminal.type(answer)
-            terminal.wait_for(DONE, label)
             time.sleep(0.2)
             terminal.tmux("send-keys", "-t", "t", *keys)
             wait_for_file(os.path.join(folder, "exit.txt"))
