@@ -148,7 +148,11 @@ def test_names(top, small):
             read(os.path.join(folder, "made.bat")) != reference(top, "b.bat"):
         fail("a symlink to nothing", "the file it names was not made")
     only_files("symlinks", os.path.join(folder, "real"), ["t.bat"])
-    only_files("symlinks", folder, ["a.bat", "b.bat", "made.bat", "real"])
+    os.symlink("loop2.bat", os.path.join(folder, "loop1.bat"))
+    os.symlink("loop1.bat", os.path.join(folder, "loop2.bat"))
+    expect("a symlink loop", run(folder, answers("loop1.bat")), 1,
+           b"Can't open output file: Too many levels of symbolic links\r\n")
+    only_files("symlinks", folder, ["a.bat", "b.bat", "loop1.bat", "loop2.bat", "made.bat", "real"])
 
     # A hard link: the name gets the new script; the other name keeps the old.
     folder = tempfile.mkdtemp(dir=top)
