@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The packages are reproducible: the Debian package and the Windows zip,
 built from two clones of the same commit in different folders, a few seconds
-apart, are the same bytes, their members sorted. Where they differ, the
+apart and under different umasks, are the same bytes, their members sorted. Where they differ, the
 members that differ are named.
 
 Usage: reproducible_test.py [REPOSITORY]   (default: the one holding this file)"""
@@ -15,21 +15,23 @@ import zipfile
 PACKAGES = (("package", "build-package", "DEB", ".deb"), ("windows", "build-windows", "ZIP", ".zip"))
 
 
-def run(command, cwd, environment):
-    done = subprocess.run(command, cwd=cwd, env=environment, capture_output=True, text=True)
+def run(command, cwd, environment, mask):
+    done = subprocess.run(command, cwd=cwd, env=environment, capture_output=True, text=True,
+                          preexec_fn=lambda: os.umask(mask))
     if done.returncode != 0:
         sys.exit(f"{' '.join(command)} failed in {cwd}:\n{done.stdout[-3000:]}{done.stderr[-3000:]}")
 
 
-def build(repository, folder):
-    """Clones the commit into `folder` and makes both packages there."""
-    subprocess.run(["git", "clone", "-q", repository, folder], check=True)
+def build(repository, folder, mask):
+    """Clones the commit into `folder` and makes both packages there, under
+    the umask `mask`."""
+    run(["git", "clone", "-q", repository, folder], None, dict(os.environ), mask)
     environment = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
     made = {}
     for preset, binary_dir, generator, suffix in PACKAGES:
-        run(["cmake", "--preset", preset, "-DBUILD_TESTING=OFF"], folder, environment)
-        run(["cmake", "--build", binary_dir, "-j2"], folder, environment)
-        run(["cpack", "-G", generator], os.path.join(folder, binary_dir), environment)
+        run(["cmake", "--preset", preset, "-DBUILD_TESTING=OFF"], folder, environment, mask)
+        run(["cmake", "--build", binary_dir, "-j2"], folder, environment, mask)
+        run(["cpack", "-G", generator], os.path.join(folder, binary_dir), environment, mask)
         found = [n for n in os.listdir(os.path.join(folder, binary_dir)) if n.endswith(suffix)]
         made[suffix] = os.path.join(folder, binary_dir, found[0])
     return made
@@ -59,9 +61,9 @@ def main():
         subprocess.run(["git", "rev-parse", "--show-toplevel"], cwd=os.path.dirname(os.path.abspath(__file__)),
                        capture_output=True, text=True, check=True).stdout.strip()
     with tempfile.TemporaryDirectory() as top:
-        first = build(repository, os.path.join(top, "a"))
+        first = build(repository, os.path.join(top, "a"), 0o022)
         time.sleep(2)
-        second = build(repository, os.path.join(top, "second", "clone", "elsewhere"))
+        second = build(repository, os.path.join(top, "second", "clone", "elsewhere"), 0o077)
         faults = []
         with zipfile.ZipFile(first[".zip"]) as z:
             names = z.namelist()
@@ -82,7 +84,7 @@ def main():
         print("FAILED:", fault)
     if faults:
         sys.exit(1)
-    print("two builds of one commit, in different folders and at different times, "
+    print("two builds of one commit, in different folders, at different times and under umasks 022 and 077, "
           "gave the same .deb and the same .zip, byte for byte")
 
 
