@@ -42,4 +42,5 @@ endif()
 # unless SOURCE_DATE_EPOCH already names one.
 set(CPACK_FRAMEWISE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_time.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/staged_folders.cmake)
 include(CPack)
