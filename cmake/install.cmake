@@ -21,10 +21,6 @@ if(WIN32)
 endif()
 
 include(GNUInstallDirs)
-# Folders are made readable for everyone whatever the umask of whoever
-# installs or packages, as the files are.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 find_program(GZIP gzip REQUIRED)
 
 # The manual page and the changelog carry the project's version; both are
