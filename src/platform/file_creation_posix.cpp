@@ -88,16 +88,11 @@ OutputFile create_file_for_writing(const std::string& name, bool executable) {
   mode_t mode = exists ? found.st_mode & 07777 : 0666 & ~mask;
   if (executable) mode = 0777 & ~mask;
   std::string temporary = temporary_pattern(file.final_name);
-  // An ending signal waits until the temporary is noted, so that it finds
-  // the file to remove.
-  sigset_t ending, found_mask;
-  sigemptyset(&ending);
-  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, s);
-  ::sigprocmask(SIG_BLOCK, &ending, &found_mask);
+  hold_ending_signals();
   int fd = ::mkstemp(temporary.data());
-  if (fd >= 0) note_unfinished_file(temporary.c_str());
   const int mkstemp_error = errno;
-  ::sigprocmask(SIG_SETMASK, &found_mask, nullptr);
+  if (fd >= 0) note_unfinished_file(temporary.c_str());
+  release_ending_signals();
   errno = mkstemp_error;
   if (fd < 0) {
     // A folder that takes no new file may still let its file be rewritten.

@@ -21,18 +21,11 @@ bool key_waiting() {
   return ready != 0;
 }
 
-// Waits as a blocking read would, also on input set not to block; a read
-// error ends the wait.
+// The standard input's read waits as a blocking read would, also on input
+// set not to block; a read error just ends the wait.
 void read_one_byte() {
   char key;
-  while (::read(STDIN_FILENO, &key, 1) < 0) {
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      pollfd input{STDIN_FILENO, POLLIN, 0};
-      if (::poll(&input, 1, -1) < 0 && errno != EINTR) return;
-    } else if (errno != EINTR) {
-      return;
-    }
-  }
+  read_standard_input(&key, 1);
 }
 
 }  // namespace

@@ -23,8 +23,12 @@ bool enter_key_mode();
 void leave_key_mode();
 
 // The script's temporary file, from its creation until it is moved over the
-// script's name or removed. The path is copied.
+// script's name or removed. The path is copied. The ending signals are held
+// off from before the file is made until it is noted, so that a signal in
+// between still finds the file to remove.
+void hold_ending_signals();
 void note_unfinished_file(const char* path);
+void release_ending_signals();
 void forget_unfinished_file();
 
 // Undoes whatever is still changed; called when the program ends.

@@ -20,6 +20,13 @@ constexpr char line_end[] = "\r\n";
 
 constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+sigset_t ending_signal_set() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : ending_signals) sigaddset(&set, s);
+  return set;
+}
+
 // The program's only mutable state with static storage: the signal handlers
 // below must find what to undo, and a handler can reach nothing else.
 volatile sig_atomic_t colours_changed = 0;
@@ -105,8 +112,7 @@ void stop_and_go_on(int) {
 void catch_stop() {
   struct sigaction action {};
   action.sa_handler = stop_and_go_on;
-  sigemptyset(&action.sa_mask);
-  for (int s : ending_signals) sigaddset(&action.sa_mask, s);
+  action.sa_mask = ending_signal_set();
   ::sigaction(SIGTSTP, &action, nullptr);
 }
 
@@ -118,8 +124,7 @@ void catch_ending_signals() {
   signals_caught = 1;
   struct sigaction action {};
   action.sa_handler = undo_and_reraise;
-  sigemptyset(&action.sa_mask);
-  for (int s : ending_signals) sigaddset(&action.sa_mask, s);
+  action.sa_mask = ending_signal_set();
   sigaddset(&action.sa_mask, SIGTSTP);
   for (int s : ending_signals) ::sigaction(s, &action, nullptr);
   struct sigaction found {};
@@ -158,6 +163,17 @@ void leave_key_mode() {
   termios found = found_mode;
   ::tcsetattr(STDIN_FILENO, TCSANOW, &found);
   mode_changed = 0;
+}
+
+void hold_ending_signals() {
+  const sigset_t ending = ending_signal_set();
+  ::sigprocmask(SIG_BLOCK, &ending, nullptr);
+}
+
+// The program blocks them nowhere else, so unblocking restores the mask.
+void release_ending_signals() {
+  const sigset_t ending = ending_signal_set();
+  ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
 void note_unfinished_file(const char* path) {

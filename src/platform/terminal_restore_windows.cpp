@@ -38,7 +38,9 @@ void note_line_open(bool) {}
 
 // A temporary file cannot be removed while the stream still has it open;
 // the console's handler leaves it.
+void hold_ending_signals() {}
 void note_unfinished_file(const char*) {}
+void release_ending_signals() {}
 void forget_unfinished_file() {}
 
 // The console's key read (_getch) takes one key without echo by itself; the
