@@ -27,7 +27,6 @@ class Dialogue {
 
  private:
   void ask_variable(const JobSettings& settings, AnimVar& v, int index);
-  void ask_ping_pong(AnimVar& v);
   float ask_value(std::string_view prompt);
 
   Console& console_;

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "job/curve_key.h"
 
 namespace framewise {
 
@@ -86,6 +89,12 @@ struct AnimVar {
   float mid_value = 0;
   float step = 0;
   PingPongMode mode = Linear;
+  // A curve, from a job file: when there are keys, the value follows them
+  // (at least two, frames strictly increasing) and the fields above show
+  // the first and the last key. The interview makes no curves.
+  std::vector<CurveKey> keys;
+  Ease ease = Ease::linear;  // the keys' own unless a key names another
+  bool is_curve() const { return !keys.empty(); }
 };
 
 inline constexpr std::size_t max_vars = 16;

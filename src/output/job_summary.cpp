@@ -1,5 +1,6 @@
 #include "output/job_summary.h"
 
+#include <string>
 #include <string_view>
 
 #include "job/job_record.h"
@@ -15,6 +16,9 @@ struct SummaryTexts {
   std::string_view frames;
   std::string_view table_head;
   std::string_view table_row;
+  // A curve's keys below its row: the head, then lines of keys.
+  std::string_view keys_head;
+  std::string_view keys_line;
 };
 
 constexpr SummaryTexts screen_form{
@@ -28,6 +32,8 @@ constexpr SummaryTexts screen_form{
     "\n       Variable\t Start\t Start\t End\t End\t Mid\t Mid\t Step\n"
     "\tName     Frame\t Value\tFrame\tValue\tFrame   Value    Value\n",
     "\n\t%s\t  %.0f\t  %.2f\t %.0f\t %.2f\t %.0f\t %.2f\t %.2f\n",
+    "\t  %s moves through its keys, %s where a key names no easing:\n",
+    "\t    %s\n",
 };
 
 constexpr SummaryTexts comment_form{
@@ -41,7 +47,33 @@ constexpr SummaryTexts comment_form{
     "\nREM    Variable\t Start\t Start\t End\t End\t Mid\t Mid\t Step\n"
     "REM    Name     Frame\t Value\tFrame\tValue\tFrame   Value    Value\n",
     "\nREM\t%s\t  %.0f\t  %.2f\t %.0f\t %.2f\t %.0f\t %.2f\t %.2f\n",
+    "REM\t  %s moves through its keys, %s where a key names no easing:\n",
+    "REM\t    %s\n",
 };
+
+// A line of keys holds this many characters at most, or one key: short
+// enough for a DOS batch line and an 80-column screen.
+constexpr std::size_t keys_line_length = 56;
+
+// "FRAME VALUE" for each key, and the easing where it is not the curve's
+// own; the last key's easing eases nothing.
+void append_keys(std::string& out, const SummaryTexts& form, const AnimVar& v) {
+  append_format(out, form.keys_head, {v.name, ease_name(v.ease)});
+  std::string line;
+  for (std::size_t k = 0; k < v.keys.size(); ++k) {
+    const CurveKey& key = v.keys[k];
+    std::string item = format_text("%.0f %.2f", {key.frame, key.value});
+    if (k + 1 < v.keys.size() && key.ease != v.ease) item += " " + std::string(ease_name(key.ease));
+    if (k + 1 < v.keys.size()) item += ",";
+    if (!line.empty() && line.size() + 1 + item.size() > keys_line_length) {
+      append_format(out, form.keys_line, {std::string_view(line)});
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += item;
+  }
+  append_format(out, form.keys_line, {std::string_view(line)});
+}
 
 void append_summary(std::string& out, const SummaryTexts& form, const Job& job) {
   const JobSettings& s = job.settings;
@@ -55,8 +87,12 @@ void append_summary(std::string& out, const SummaryTexts& form, const Job& job) 
   // A Linear entry shows whatever mid fields an earlier interview left in it.
   for (int i = 0; i < s.var_count; ++i) {
     const AnimVar& v = job.var_table[i];
+    // A curve has no mid fields; its row shows its first and last keys.
+    const float mid_frame = v.is_curve() ? 0.0f : v.mid_frame;
+    const float mid_value = v.is_curve() ? 0.0f : v.mid_value;
     append_format(out, form.table_row,
-                  {v.name, v.start_frame, v.start_value, v.end_frame, v.end_value, v.mid_frame, v.mid_value, v.step});
+                  {v.name, v.start_frame, v.start_value, v.end_frame, v.end_value, mid_frame, mid_value, v.step});
+    if (v.is_curve()) append_keys(out, form, v);
   }
 }
 

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "job/job_record.h"
+#include "schedule/curve_value.h"
 #include "schedule/frame_value.h"
 
 namespace framewise {
@@ -19,12 +22,18 @@ class FrameWalk {
         variables_(std::clamp(var_count, 0, static_cast<int>(max_vars))),
         first_frame_(first_frame),
         values_(static_cast<std::size_t>(chunk_frames) * max_vars) {
-    for (int i = 0; i < variables_; ++i) running_values_[i] = var_table[i].start_value;
+    for (int i = 0; i < variables_; ++i) {
+      running_values_[i] = var_table[i].start_value;
+      if (var_table[i].is_curve()) curves_[i].emplace(var_table[i].keys, first_frame);
+    }
   }
 
   // The values of frame `frame` (1-based), one per variable in table order.
-  // Frames are asked for in order, each once.
+  // Frames are asked for in order from 1, each once: a Linear ramp's
+  // values accumulate, so any other order would give other values.
   const float* values_at(int frame) {
+    if (frame != next_frame_) throw std::logic_error("frames walked out of order");
+    ++next_frame_;
     if (frame >= chunk_first_ + chunk_frames) fill_chunk(frame);
     return values_.data() + static_cast<std::size_t>(frame - chunk_first_) * max_vars;
   }
@@ -37,6 +46,10 @@ class FrameWalk {
   void fill_chunk(int first) {
     chunk_first_ = first;
     for (int i = 0; i < variables_; ++i) {
+      if (curves_[i]) {
+        fill_curve(*curves_[i], first, values_.data() + i);
+        continue;
+      }
       const AnimVar v = var_table_[i];  // a copy, which the stores below cannot change
       float* out = values_.data() + i;
       switch (v.mode) {
@@ -66,12 +79,18 @@ class FrameWalk {
     return running;
   }
 
+  static void fill_curve(CurveWalk& curve, int first, float* out) {
+    for (int k = 0; k < chunk_frames; ++k) out[static_cast<std::size_t>(k) * max_vars] = curve.value_at(first + k);
+  }
+
   const VarTable& var_table_;
   const int variables_;
   const int first_frame_;
   std::vector<float> values_;           // chunk_frames rows of max_vars values
   int chunk_first_ = 1 - chunk_frames;  // no chunk yet
   std::array<float, max_vars> running_values_{};
+  std::array<std::optional<CurveWalk>, max_vars> curves_;
+  int next_frame_ = 1;
 };
 
 }  // namespace framewise
