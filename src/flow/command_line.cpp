@@ -4,13 +4,18 @@ namespace framewise {
 
 const std::string_view usage_text =
     "usage: framewise [--shell=dos|sh]\n"
+    "       framewise [--shell=dos|sh] JOB.toml\n"
+    "       framewise [--shell=dos|sh] --edit JOB.toml\n"
     "       framewise --help | --version\n"
     "\n"
     "Interviews you about an animation job for the POV ray tracer and writes\n"
     "the script that renders it, in the folder where it runs:\n"
     "  --shell=dos  a DOS batch file for povray.exe (the default)\n"
     "  --shell=sh   a POSIX shell script for POV-Ray 3.7, whose frames can\n"
-    "               render side by side and resume where a run stopped\n";
+    "               render side by side and resume where a run stopped\n"
+    "With a job file, writes its job's script without questions (a script\n"
+    "name ending in .sh gives the shell script), or with --edit asks the\n"
+    "questions with the file's answers and saves the confirmed job to it.\n";
 
 CommandLine read_command_line(const std::vector<std::string>& arguments) {
   CommandLine line;
@@ -20,11 +25,22 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
     return line;
   };
   constexpr std::string_view shell_option = "--shell=";
-  for (const std::string& argument : arguments) {
+  constexpr std::string_view edit_option = "--edit=";
+  bool edit = false;
+  bool job_named = false;
+  auto name_job = [&](const std::string& name) {
+    if (job_named) return false;
+    line.job_file = name;
+    job_named = true;
+    return true;
+  };
+  CommandLine::Action asked = CommandLine::Action::interview;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
     if (argument == "--help") {
-      line.action = CommandLine::Action::show_help;
+      asked = CommandLine::Action::show_help;
     } else if (argument == "--version") {
-      line.action = CommandLine::Action::show_version;
+      asked = CommandLine::Action::show_version;
     } else if (argument.starts_with(shell_option)) {
       std::string_view shell = std::string_view(argument).substr(shell_option.size());
       if (shell == "dos") {
@@ -34,11 +50,27 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
       } else {
         return refuse("unknown shell: " + std::string(shell) + " (dos or sh)");
       }
-    } else if (argument.starts_with("-")) {
+      line.shell_given = true;
+    } else if (argument == "--edit" || argument.starts_with(edit_option)) {
+      std::string name;
+      if (argument == "--edit") {
+        if (i + 1 == arguments.size()) return refuse("--edit needs a job file");
+        name = arguments[++i];
+      } else {
+        name = argument.substr(edit_option.size());
+      }
+      if (name.empty() || !name_job(name)) return refuse("unexpected argument: " + argument);
+      edit = true;
+    } else if (argument.starts_with("-") && argument != "-") {
       return refuse("unknown option: " + argument);
-    } else {
+    } else if (!name_job(argument)) {
       return refuse("unexpected argument: " + argument);
     }
+  }
+  if (asked != CommandLine::Action::interview) {
+    line.action = asked;
+  } else if (job_named) {
+    line.action = edit ? CommandLine::Action::edit_job_file : CommandLine::Action::run_job_file;
   }
   return line;
 }

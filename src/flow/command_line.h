@@ -1,5 +1,6 @@
-// The command line: the kind of script to write, or a question about the
-// program itself. Read before anything reaches the screen.
+// The command line: the kind of script to write, a job file to write it
+// from or to edit, or a question about the program itself. Read before
+// anything reaches the screen.
 #pragma once
 
 #include <string>
@@ -11,10 +12,12 @@
 namespace framewise {
 
 struct CommandLine {
-  enum class Action { interview, show_help, show_version, refuse };
+  enum class Action { interview, run_job_file, edit_job_file, show_help, show_version, refuse };
   Action action = Action::interview;
   ScriptShell script_shell = ScriptShell::dos;
-  std::string fault;  // for refuse: what is wrong, naming the argument
+  bool shell_given = false;  // otherwise a job file's script name decides
+  std::string job_file;      // for run_job_file and edit_job_file
+  std::string fault;         // for refuse: what is wrong, naming the argument
 };
 
 CommandLine read_command_line(const std::vector<std::string>& arguments);

@@ -1,19 +1,25 @@
 #include "flow/interview_loop.h"
 
+#include <array>
 #include <cstring>
+#include <optional>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "dialogue/dialogue.h"
 #include "flow/command_line.h"
+#include "flow/job_file_use.h"
+#include "job/job_file_text.h"
 #include "output/cut_answer_warning.h"
 #include "output/image_name_warning.h"
+#include "output/job_file_saving.h"
 #include "output/job_summary.h"
-#include "output/render_script.h"
-#include "output/shell_script.h"
+#include "output/lost_keys_warning.h"
+#include "output/script_file.h"
 #include "shared/console_text.h"
 #include "shared/program_end.h"
+#include "shared/text_format.h"
 
 namespace framewise {
 namespace {
@@ -35,14 +41,27 @@ int report_internal_error(Console& console, std::string_view what) {
 
 enum class Verdict { write_script, start_again, leave };
 
+// A job file edited by the interview: saved at the confirmation, and the
+// kind of script following the script's name unless the command line chose.
+struct EditedFile {
+  std::string name;
+  bool kind_by_name = true;
+  std::array<bool, max_vars> had_keys{};  // the variables the file moved through keys
+};
+
 // One interview: every question, the summary and the confirmation; the
 // answer is the verdict.
-Verdict run_interview(Console& console, Dialogue& dialogue, Job& job) {
+Verdict run_interview(Console& console, Dialogue& dialogue, Job& job, const EditedFile* edited) {
   console.clear_screen();
   dialogue.ask_job_settings(job.settings);
   dialogue.ask_variables(job.settings, job.var_table);
+  if (edited != nullptr && edited->kind_by_name) job.script_shell = script_shell_named(job.settings);
   console.clear_screen();
   show_summary(console, job);
+  if (edited != nullptr) {
+    const std::string lost = lost_keys_warning(job, edited->had_keys);
+    if (!lost.empty()) write_text(console, lost);
+  }
   // Only DOS cuts image names.
   if (job.script_shell == ScriptShell::dos) show_image_name_warning(console, job.settings);
   show_cut_answer_warning(console, job);
@@ -58,18 +77,32 @@ Verdict run_interview(Console& console, Dialogue& dialogue, Job& job) {
   }
 }
 
+// The confirmed job of an edited file: the script, then the file. An answer
+// the file cannot hold stops both before either is touched.
+void write_edited(Console& console, const Job& job, const EditedFile& edited) {
+  if (const std::optional<std::string> field = answer_not_utf8(job)) {
+    write_error_text(console, "Can't save job file " + edited.name + ": the answer for " + *field +
+                                  " is not UTF-8 text; nothing was written\n");
+    end_program(1);
+  }
+  write_script(console, job);
+  save_job_file(console, edited.name, job);
+  write_text(console, format_text("\n Job file %s has been saved", {std::string_view(edited.name)}));
+}
+
 // Runs interviews until one is confirmed (its script is then written) or
 // left. Each new interview sees the job as the previous one left it.
-void run_interviews(Console& console, Job& job) {
+void run_interviews(Console& console, Job& job, const EditedFile* edited) {
   Dialogue dialogue(console);
   for (;;) {
-    switch (run_interview(console, dialogue, job)) {
+    switch (run_interview(console, dialogue, job, edited)) {
       case Verdict::write_script:
-        if (job.script_shell == ScriptShell::sh) {
-          write_shell_script(console, job);
+        if (edited != nullptr) {
+          write_edited(console, job, *edited);
         } else {
-          write_render_script(console, job);
+          write_script(console, job);
         }
+        tell_script_written(console, job.settings);
         return;
       case Verdict::start_again:
         continue;
@@ -94,11 +127,21 @@ int run_program(Console& console, Job& job, const std::vector<std::string>& argu
       case CommandLine::Action::refuse:
         write_error_text(console, "framewise: " + line.fault + "\n" + std::string(usage_text));
         return usage_status;
+      case CommandLine::Action::run_job_file:
+        return write_job_file_script(console, job, line);
+      case CommandLine::Action::edit_job_file: {
+        if (const int status = load_job_file(console, line.job_file, job, true); status != 0) return status;
+        EditedFile edited{line.job_file, !line.shell_given, {}};
+        for (std::size_t i = 0; i < max_vars; ++i) edited.had_keys[i] = job.var_table[i].is_curve();
+        job.script_shell = line.script_shell;
+        run_interviews(console, job, &edited);
+        break;
+      }
       case CommandLine::Action::interview:
         job.script_shell = line.script_shell;
+        run_interviews(console, job, nullptr);
         break;
     }
-    run_interviews(console, job);
   } catch (const ProgramEnd& end) {
     // The end of the input, or a script that cannot be written.
     console.restore_terminal();

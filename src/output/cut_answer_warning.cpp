@@ -17,7 +17,7 @@ void append_cut(std::string& out, std::string_view answer, const BoundedText& fi
 
 }  // namespace
 
-void show_cut_answer_warning(Console& console, const Job& job) {
+std::string cut_answer_warning(const Job& job) {
   const JobSettings& s = job.settings;
   std::string out;
   append_cut(out, "the POV source file", s.scene_file);
@@ -32,7 +32,12 @@ void show_cut_answer_warning(Console& console, const Job& job) {
   for (int i = 0; i < s.var_count; ++i) {
     append_cut(out, format_text("the name of variable %d", {i + 1}), job.var_table[i].name);
   }
-  if (!out.empty()) write_text(console, out);
+  return out;
+}
+
+void show_cut_answer_warning(Console& console, const Job& job) {
+  const std::string warning = cut_answer_warning(job);
+  if (!warning.empty()) write_text(console, warning);
 }
 
 }  // namespace framewise

@@ -5,6 +5,8 @@
 // is confirmed. On screen only, never in the script.
 #pragma once
 
+#include <string>
+
 #include "job/job_record.h"
 #include "platform/console.h"
 
@@ -12,6 +14,7 @@ namespace framewise {
 
 // Names every answer not kept whole, as typed and as kept; nothing when all
 // are kept whole.
+std::string cut_answer_warning(const Job& job);
 void show_cut_answer_warning(Console& console, const Job& job);
 
 }  // namespace framewise

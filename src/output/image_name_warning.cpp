@@ -17,10 +17,10 @@ int image_number_length(int index) { return std::max(3, static_cast<int>(std::to
 
 }  // namespace
 
-void show_image_name_warning(Console& console, const JobSettings& settings) {
+std::string image_name_warning(const JobSettings& settings) {
   const int root_length = static_cast<int>(settings.frame_root.value.size());
   const int last_index = settings.total_frames - 1;
-  if (last_index < 0 || root_length + image_number_length(last_index) <= dos_name_length) return;
+  if (last_index < 0 || root_length + image_number_length(last_index) <= dos_name_length) return {};
 
   // The first image number longer than the room the root leaves: the
   // first of one digit more than the room, or the very first if even three
@@ -31,10 +31,15 @@ void show_image_name_warning(Console& console, const JobSettings& settings) {
     first_cut = 1;
     for (int i = 0; i < room; ++i) first_cut *= 10;
   }
-  write_text(console, format_text("\n      Warning: from frame %d on, image names such as %s%03d%s\n"
+  return format_text("\n      Warning: from frame %d on, image names such as %s%03d%s\n"
                                   "      are longer than the 8 characters DOS keeps before the dot: there, later\n"
                                   "      frames overwrite earlier ones. A shorter root or fewer frames avoids it.\n",
-                                  {first_cut + 1, settings.frame_root, first_cut, frame_ext}));
+                                  {first_cut + 1, settings.frame_root, first_cut, frame_ext});
+}
+
+void show_image_name_warning(Console& console, const JobSettings& settings) {
+  const std::string warning = image_name_warning(settings);
+  if (!warning.empty()) write_text(console, warning);
 }
 
 }  // namespace framewise

@@ -5,13 +5,16 @@
 // per-frame batches rely on them.
 #pragma once
 
+#include <string>
+
 #include "job/job_record.h"
 #include "platform/console.h"
 
 namespace framewise {
 
-// Writes the warning to the screen, only for a job whose image names do not
-// all fit.
+// The warning, only for a job whose image names do not all fit; on the
+// screen, or on standard error when a job file is written without questions.
+std::string image_name_warning(const JobSettings& settings);
 void show_image_name_warning(Console& console, const JobSettings& settings);
 
 }  // namespace framewise

@@ -98,11 +98,13 @@ void append_summary(std::string& out, const SummaryTexts& form, const Job& job) 
 
 }  // namespace
 
-void show_summary(Console& console, const Job& job) {
+std::string summary_text(const Job& job) {
   std::string out;
   append_summary(out, screen_form, job);
-  write_text(console, out);
+  return out;
 }
+
+void show_summary(Console& console, const Job& job) { write_text(console, summary_text(job)); }
 
 void append_summary_comment(std::string& out, const Job& job) { append_summary(out, comment_form, job); }
 

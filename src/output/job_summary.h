@@ -9,6 +9,9 @@
 
 namespace framewise {
 
+// The screen form, shown on standard error when a job file is written
+// without questions.
+std::string summary_text(const Job& job);
 void show_summary(Console& console, const Job& job);
 void append_summary_comment(std::string& out, const Job& job);
 

@@ -137,7 +137,6 @@ void write_render_script(Console& console, const Job& job) {
   std::array<TwoDecimalsColumn, max_vars> columns;
   for (int n = 0; n < s.total_frames; ++n) write_frame_block(script, block, n, walk.values_at(n + 1), columns.data());
   script.close();
-  tell_script_written(console, s);
 }
 
 }  // namespace framewise

@@ -7,7 +7,7 @@
 
 namespace framewise {
 
-// Writes the script named by script_file, tells the user and waits for a key.
+// Writes the script named by script_file; the caller tells the user.
 // A script that cannot be created or written ends the program with status 1.
 void write_render_script(Console& console, const Job& job);
 

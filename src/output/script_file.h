@@ -23,6 +23,9 @@ class ScriptFile {
   // `executable`: created to be run by name (where the system has such a
   // mark), as a shell script is.
   ScriptFile(Console& console, const std::string& name, bool executable = false);
+  // The same for another file written whole or not at all, named in the
+  // failure's text as `what` ("job file", say).
+  ScriptFile(Console& console, std::string_view what, const std::string& name);
   ~ScriptFile();
   ScriptFile(const ScriptFile&) = delete;
   ScriptFile& operator=(const ScriptFile&) = delete;
@@ -51,9 +54,13 @@ class ScriptFile {
  private:
   static constexpr std::size_t buffer_size = 1 << 17;
 
+  ScriptFile(Console& console, const std::string& name, bool executable, std::string open_failure,
+             std::string write_failure);
   void flush();
 
   Console& console_;
+  std::string open_failure_;   // what a failure to create the file says
+  std::string write_failure_;  // what a failure to write it says
   OutputFile file_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
@@ -62,5 +69,8 @@ class ScriptFile {
 // The completion message, then the key wait: a key press already waiting is
 // left unread.
 void tell_script_written(Console& console, const JobSettings& settings);
+// The same on standard error with no key wait, for a job written from its
+// file without questions.
+void note_script_written(Console& console, const JobSettings& settings);
 
 }  // namespace framewise

@@ -323,7 +323,6 @@ void write_shell_script(Console& console, const Job& job) {
     script.commit(start + width);
   }
   script.close();
-  tell_script_written(console, s);
 }
 
 }  // namespace framewise

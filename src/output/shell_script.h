@@ -9,9 +9,9 @@
 
 namespace framewise {
 
-// Writes the script named by script_file, executable, tells the user and
-// waits for a key. A script that cannot be created or written ends the
-// program with status 1.
+// Writes the script named by script_file, executable; the caller tells the
+// user. A script that cannot be created or written ends the program with
+// status 1.
 void write_shell_script(Console& console, const Job& job);
 
 }  // namespace framewise

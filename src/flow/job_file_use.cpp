@@ -1,0 +1,60 @@
+#include "flow/job_file_use.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "job/job_file_reading.h"
+#include "output/image_name_warning.h"
+#include "output/job_summary.h"
+#include "output/render_script.h"
+#include "output/script_file.h"
+#include "output/shell_script.h"
+#include "platform/file_reading.h"
+#include "schedule/motion.h"
+#include "shared/console_text.h"
+
+namespace framewise {
+
+int load_job_file(Console& console, const std::string& name, Job& job, bool missing_is_empty) {
+  std::string text;
+  const int error = read_whole_file(name, text);
+  if (error == ENOENT && missing_is_empty) return 0;
+  if (error != 0) {
+    write_error_text(console, "Can't read job file " + name + ": " + std::strerror(error) + "\n");
+    return 1;
+  }
+  const std::optional<JobFileFault> fault = read_job_file(text, name, job);
+  if (fault) {
+    write_error_text(console, fault_line(name, *fault) + "\n");
+    return bad_job_file_status;
+  }
+  for (int i = 0; i < job.settings.var_count; ++i) settle_motion(job.var_table[i]);
+  return 0;
+}
+
+ScriptShell script_shell_named(const JobSettings& settings) {
+  return settings.script_file.value.ends_with(".sh") ? ScriptShell::sh : ScriptShell::dos;
+}
+
+void write_script(Console& console, const Job& job) {
+  if (job.script_shell == ScriptShell::sh) {
+    write_shell_script(console, job);
+  } else {
+    write_render_script(console, job);
+  }
+}
+
+int write_job_file_script(Console& console, Job& job, const CommandLine& line) {
+  if (const int status = load_job_file(console, line.job_file, job, false); status != 0) return status;
+  job.script_shell = line.shell_given ? line.script_shell : script_shell_named(job.settings);
+  std::string report = summary_text(job);
+  // Only DOS cuts image names; a job file holds no answer that was cut.
+  if (job.script_shell == ScriptShell::dos) report += image_name_warning(job.settings);
+  write_error_text(console, report);
+  write_script(console, job);
+  note_script_written(console, job.settings);
+  return 0;
+}
+
+}  // namespace framewise

@@ -1,0 +1,32 @@
+// Jobs from job files: loaded into the job, and written without questions.
+#pragma once
+
+#include <string>
+
+#include "flow/command_line.h"
+#include "job/job_record.h"
+#include "platform/console.h"
+
+namespace framewise {
+
+// A job file that holds a fault (EX_DATAERR); one that cannot be read gives 1.
+inline constexpr int bad_job_file_status = 65;
+
+// Fills a fresh `job` from the file: its answers, and how each variable
+// moves. A file that cannot be read or holds a fault is named on standard
+// error with the reason; gives the exit status then, or 0.
+// `missing_is_empty`: a file that does not exist leaves the job fresh.
+int load_job_file(Console& console, const std::string& name, Job& job, bool missing_is_empty);
+
+// The kind of script a name asks for: the shell script for NAME.sh.
+ScriptShell script_shell_named(const JobSettings& settings);
+
+// Writes the job's script, of the job's kind.
+void write_script(Console& console, const Job& job);
+
+// `framewise JOB.toml`: the job's script with no questions and no screen
+// clear, for make, CI and cron; the summary, the warnings and the
+// completion go to standard error. Gives the exit status.
+int write_job_file_script(Console& console, Job& job, const CommandLine& line);
+
+}  // namespace framewise

@@ -1,0 +1,170 @@
+#include "job/job_file_text.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace framewise {
+namespace {
+
+// A TOML string, every byte as it is but for the quote, the backslash and
+// the control characters, which the format writes escaped.
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        if (byte < 0x20 || byte == 0x7f) {
+          std::array<char, 8> escape;
+          std::snprintf(escape.data(), escape.size(), "\\u%04X", byte);
+          out += escape.data();
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+// The shortest decimal that reads back as this float, with a point so that
+// the file shows a value as a number with a fraction. Should a reader round
+// it otherwise (through a double first), the double the float is exactly.
+std::string float_text(float value) {
+  std::array<char, 64> text;
+  auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+  std::string out(text.data(), end);
+  if (error != std::errc() || static_cast<float>(std::strtod(out.c_str(), nullptr)) != value) {
+    std::snprintf(text.data(), text.size(), "%.17g", static_cast<double>(value));
+    out = text.data();
+  }
+  if (out.find_first_of(".e") == std::string::npos) out += ".0";
+  return out;
+}
+
+std::string frame_text(float frame) { return std::to_string(static_cast<int>(frame)); }
+
+std::string pair_text(float frame, float value) { return "[" + frame_text(frame) + ", " + float_text(value) + "]"; }
+
+// Keys four to a line past four, so that a long curve stays readable.
+std::string keys_text(const AnimVar& v) {
+  constexpr std::size_t per_line = 4;
+  const bool one_line = v.keys.size() <= per_line;
+  std::string out = "keys = [";
+  for (std::size_t k = 0; k < v.keys.size(); ++k) {
+    const CurveKey& key = v.keys[k];
+    if (!one_line && k % per_line == 0) {
+      out += "\n  ";
+    } else if (k > 0) {
+      out += ' ';
+    }
+    out += "[" + frame_text(key.frame) + ", " + float_text(key.value);
+    // The last key's easing eases nothing.
+    if (key.ease != v.ease && k + 1 < v.keys.size()) out += ", " + quoted(ease_name(key.ease));
+    out += "]";
+    if (!one_line || k + 1 < v.keys.size()) out += ",";
+  }
+  return out + (one_line ? "]\n" : "\n]\n");
+}
+
+bool is_utf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length;
+    std::uint32_t code;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if ((lead & 0xe0) == 0xc0) {
+      length = 2;
+      code = lead & 0x1f;
+    } else if ((lead & 0xf0) == 0xe0) {
+      length = 3;
+      code = lead & 0x0f;
+    } else if ((lead & 0xf8) == 0xf0) {
+      length = 4;
+      code = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xc0) != 0x80) return false;
+      code = code << 6 | (next & 0x3f);
+    }
+    constexpr std::array<std::uint32_t, 5> shortest = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < shortest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string job_file_text(const Job& job) {
+  const JobSettings& s = job.settings;
+  std::string out =
+      "# A Framewise job. \"framewise FILE\" writes its script; \"framewise --edit FILE\"\n"
+      "# asks the questions again with these answers. Text after # is a comment.\n";
+  out += "scene = " + quoted(s.scene_file.value) + "\n";
+  out += "include = " + quoted(s.include_file.value) + "\n";
+  out += "script = " + quoted(s.script_file.value) + "\n";
+  out += "root = " + quoted(s.frame_root.value) + "\n";
+  out += "per_frame = " + quoted(s.frame_batch.value) + "  # run after each frame with its image; empty: none\n";
+  out += "width = " + std::to_string(s.width) + "\n";
+  out += "height = " + std::to_string(s.height) + "\n";
+  out += "quality = " + quoted(s.quality_switch.value) + "\n";
+  out += "abort = " + quoted(s.abort_switch.value) + "\n";
+  out += "status = " + quoted(s.status_switch.value) + "\n";
+  out += "antialias = " + quoted(s.antialias_switch.value) + "\n";
+  out += "frames = " + std::to_string(s.total_frames) + "\n";
+  for (int i = 0; i < s.var_count; ++i) {
+    const AnimVar& v = job.var_table[i];
+    out += "\n[[variable]]\nname = " + quoted(v.name.value) + "\n";
+    if (v.is_curve()) {
+      if (v.ease != Ease::linear) out += "ease = " + quoted(ease_name(v.ease)) + "\n";
+      out += keys_text(v);
+      continue;
+    }
+    out += "start = " + pair_text(v.start_frame, v.start_value) + "\n";
+    out += "end = " + pair_text(v.end_frame, v.end_value) + "\n";
+    if (v.mode != Linear) out += "mid = " + float_text(v.mid_value) + "\n";
+  }
+  return out;
+}
+
+std::optional<std::string> answer_not_utf8(const Job& job) {
+  const JobSettings& s = job.settings;
+  const std::pair<std::string_view, const BoundedText*> fields[] = {
+      {"scene", &s.scene_file},         {"include", &s.include_file},     {"script", &s.script_file},
+      {"root", &s.frame_root},          {"per_frame", &s.frame_batch},    {"quality", &s.quality_switch},
+      {"abort", &s.abort_switch},       {"status", &s.status_switch},     {"antialias", &s.antialias_switch}};
+  for (const auto& [name, field] : fields) {
+    if (!is_utf8(field->value)) return std::string(name);
+  }
+  for (int i = 0; i < s.var_count; ++i) {
+    if (!is_utf8(job.var_table[i].name.value)) return "name (variable " + std::to_string(i + 1) + ")";
+  }
+  return std::nullopt;
+}
+
+}  // namespace framewise
