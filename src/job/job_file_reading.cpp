@@ -1,5 +1,6 @@
 #include "job/job_file_reading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -51,7 +52,8 @@ class Fields {
     for (auto&& [key, node] : table) {
       bool is_known = false;
       for (std::string_view name : known) is_known = is_known || key.str() == name;
-      if (!is_known) refuse(key.source().begin.line, field_name(key.str()), "not a field of a job file" + where());
+      if (!is_known) refuse(key.source().begin.line, field_name(key.str()),
+               context_.empty() ? "not a field of a job file" : "not a field of a variable");
     }
   }
 
@@ -111,17 +113,15 @@ class Fields {
     } else {
       refuse_field(node, name, "a number is wanted, not " + std::string(type_name(node)));
     }
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
-      refuse_field(node, name, "the value lies beyond a 32-bit float");
-    }
-    return static_cast<float>(value);
+    // Up to half a unit past the largest float rounds to it.
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (!(std::fabs(value) < largest + 0x1p103)) refuse_field(node, name, "the value lies beyond a 32-bit float");
+    return static_cast<float>(std::clamp(value, -largest, largest));
   }
 
   const toml::table& table() const { return table_; }
 
  private:
-  std::string where() const { return context_.empty() ? "" : " variable"; }
-
   const toml::table& table_;
   std::string context_;
 };

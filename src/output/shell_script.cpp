@@ -41,11 +41,18 @@ std::string summary_comments(const Job& job) {
 
 // The most room a variable's value can take: its values lie between its
 // start and end values, or its start and mid values for a ping-pong one,
-// with some slack for the rounding a Linear ramp accumulates; one more for
-// a minus sign.
+// or within its keys for a curve (a spline's overshoot stays within a
+// quarter more), with some slack for the rounding a Linear ramp
+// accumulates; one more for a minus sign.
 std::size_t widest_value(const AnimVar& v) {
   double bound = std::max(std::fabs(static_cast<double>(v.start_value)), std::fabs(static_cast<double>(v.end_value)));
   if (v.mode != Linear) bound = std::max(bound, std::fabs(static_cast<double>(v.mid_value)));
+  bool overshoots = false;
+  for (const CurveKey& key : v.keys) {
+    bound = std::max(bound, std::fabs(static_cast<double>(key.value)));
+    overshoots = overshoots || key.ease == Ease::spline;
+  }
+  if (overshoots) bound *= 1.25;
   std::array<char, max_fixed_length> text;
   return static_cast<std::size_t>(format_fixed(text.data(), store_float(bound * 1.01 + 0.01), 2) - text.data()) + 1;
 }

@@ -13,12 +13,13 @@ namespace {
 
 using Action = CommandLine::Action;
 
-TEST(CommandLine, ChoosesTheShellOrRefusesNamingTheArgument) {
+TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
   struct Case {
     std::vector<std::string> arguments;
     Action action;
     ScriptShell shell;
     std::string fault;
+    std::string job_file = "";
   } cases[] = {
       {{}, Action::interview, ScriptShell::dos, ""},
       {{"--shell=dos"}, Action::interview, ScriptShell::dos, ""},
@@ -30,7 +31,16 @@ TEST(CommandLine, ChoosesTheShellOrRefusesNamingTheArgument) {
       {{"--shell="}, Action::refuse, ScriptShell::dos, "unknown shell:  (dos or sh)"},
       {{"--shell"}, Action::refuse, ScriptShell::dos, "unknown option: --shell"},
       {{"--help", "-x"}, Action::refuse, ScriptShell::dos, "unknown option: -x"},
-      {{"anim.bat"}, Action::refuse, ScriptShell::dos, "unexpected argument: anim.bat"},
+      {{"ball.toml"}, Action::run_job_file, ScriptShell::dos, "", "ball.toml"},
+      {{"--shell=sh", "ball.toml"}, Action::run_job_file, ScriptShell::sh, "", "ball.toml"},
+      {{"--edit", "ball.toml"}, Action::edit_job_file, ScriptShell::dos, "", "ball.toml"},
+      {{"--edit=-odd.toml", "--shell=sh"}, Action::edit_job_file, ScriptShell::sh, "", "-odd.toml"},
+      {{"--edit", "--help"}, Action::edit_job_file, ScriptShell::dos, "", "--help"},
+      {{"ball.toml", "--help"}, Action::show_help, ScriptShell::dos, "", "ball.toml"},
+      {{"--edit"}, Action::refuse, ScriptShell::dos, "--edit needs a job file"},
+      {{"--edit="}, Action::refuse, ScriptShell::dos, "unexpected argument: --edit="},
+      {{"a.toml", "anim.bat"}, Action::refuse, ScriptShell::dos, "unexpected argument: anim.bat", "a.toml"},
+      {{"a.toml", "--edit", "b.toml"}, Action::refuse, ScriptShell::dos, "unexpected argument: --edit", "a.toml"},
   };
   for (const Case& c : cases) {
     CommandLine line = read_command_line(c.arguments);
@@ -38,7 +48,11 @@ TEST(CommandLine, ChoosesTheShellOrRefusesNamingTheArgument) {
     EXPECT_EQ(line.action, c.action) << shown;
     EXPECT_EQ(line.script_shell, c.shell) << shown;
     EXPECT_EQ(line.fault, c.fault) << shown;
+    EXPECT_EQ(line.job_file, c.job_file) << shown;
   }
+  // Without --shell, the job file's script name chooses the kind.
+  EXPECT_FALSE(read_command_line({"ball.toml"}).shell_given);
+  EXPECT_TRUE(read_command_line({"--shell=dos", "ball.toml"}).shell_given);
 }
 
 TEST(CommandLine, ARefusedLineEndsBeforeTheScreenIsCleared) {

@@ -1,0 +1,114 @@
+#include "job/job_file_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "flow/interview_loop.h"
+#include "support/scratch_folder.h"
+#include "support/text_console.h"
+
+namespace framewise {
+namespace {
+
+const std::string settings =
+    "scene = \"s.pov\"\ninclude = \"v.inc\"\nscript = \"a.bat\"\nroot = \"R\"\nframes = 10\n";  // lines 1-5
+const std::string variable = "[[variable]]\nname = \"X\"\nstart = [1, 0]\nend = [10, 5]\n";       // lines 6-9
+
+// The settings with one line of them replaced.
+std::string with(const std::string& line, const std::string& replacement) {
+  std::string text = settings;
+  return text.replace(text.find(line), line.size(), replacement);
+}
+
+using JobFileFaults = testing::ScratchFolder;
+
+void write_file(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+
+std::vector<std::string> folder_names() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// Each fault: one line naming the file, the line and the field; a status
+// that is not 0; and nothing written.
+TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
+  struct Case {
+    std::string text;
+    std::string start;  // of the error line
+    std::string part;   // somewhere in it
+  } cases[] = {
+      {settings + "width = \n", "job.toml:6: ", ""},  // bad TOML
+      {settings + "wdith = 800\n", "job.toml:6: wdith: ", "not a field"},
+      {settings + variable + "strat = [1, 0]\n", "job.toml:10: strat (variable 1): ", "not a field"},
+      {settings + "width = \"800\"\n", "job.toml:6: width: ", "not a string"},
+      {settings + "height = 70000\n", "job.toml:6: height: ", "-32768 to 32767"},
+      {with("frames = 10", "frames = 1.5"), "job.toml:5: frames: ", "a whole number"},
+      {with("root = \"R\"", "root = \"FRAMES\""), "job.toml:4: root: ", "longer than the 5 characters"},
+      {with("scene = \"s.pov\"", "scene = \"my scene.pov\""), "job.toml:1: scene: ", "one word"},
+      {settings + "per_frame = \"post\\nrm -rf\"\n", "job.toml:6: per_frame: ", "line end"},
+      {settings + "quality = \"+q9 +a\"\n", "job.toml:6: quality: ", "3 characters"},
+      {settings + "[[variable]]\nname = \"WIDEST\"\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:7: name (variable 1): ",
+       "5 characters"},
+      {settings + "[[variable]]\nstart = [40000, 0]\nend = [10, 5]\n", "job.toml:7: start (variable 1): ",
+       "-32768 to 32767"},
+      {settings + "[[variable]]\nstart = [1, 0]\nend = [11, 5]\n", "job.toml:8: end (variable 1): ",
+       "past the last frame 10"},
+      {settings + "[[variable]]\nstart = [10, 0]\nend = [10, 5]\n", "job.toml:7: start (variable 1): ",
+       "not before the last frame"},
+      {settings + "[[variable]]\nstart = [0, 0]\nend = [10, 5]\n", "job.toml:7: start (variable 1): ", "from 1"},
+      {settings + "[[variable]]\nstart = [1, 1e39]\nend = [10, 5]\n", "job.toml:7: start (variable 1): ",
+       "32-bit float"},
+      {settings + "[[variable]]\nstart = [1, 0]\n", "job.toml:7: end (variable 1): ", "missing"},
+      {settings + "[[variable]]\nstart = [1, 0]\nend = [10, 5]\nmid = 2\n", "job.toml:9: mid (variable 1): ",
+       "equal"},
+      {settings + "[[variable]]\nkeys = [[1, 0], [5, 2], [5, 3]]\n", "job.toml:7: keys (variable 1): ",
+       "the frame 5 is not after the frame 5"},
+      {settings + "[[variable]]\nkeys = [[1, 0]]\n", "job.toml:7: keys (variable 1): ", "two keys or more"},
+      {settings + "[[variable]]\nkeys = [[1, 0], [5, 2, \"bounce\"]]\n", "job.toml:7: keys (variable 1): ",
+       "no easing is named \"bounce\""},
+      {settings + "[[variable]]\nkeys = [[1, 0], [5, 2]]\nstart = [1, 0]\n", "job.toml:8: start (variable 1): ",
+       "not both"},
+      {settings + "[[variable]]\nstart = [1, 0]\nend = [10, 5]\nease = 3\n", "job.toml:9: ease (variable 1): ",
+       "not a whole number"},
+      {settings + "[variable]\nname = \"X\"\n", "job.toml:6: variable: ", "[[variable]]"},
+  };
+  for (const Case& c : cases) {
+    write_file("job.toml", c.text);
+    testing::TextConsole console;
+    Job job;
+    EXPECT_EQ(run_program(console, job, {"job.toml"}), 65) << c.text;
+    EXPECT_TRUE(console.errors.starts_with(c.start)) << c.text << "\n" << console.errors;
+    EXPECT_NE(console.errors.find(c.part), std::string::npos) << console.errors;
+    EXPECT_EQ(console.errors.find("\r\n"), console.errors.size() - 2) << "one line: " << console.errors;
+    EXPECT_EQ(console.output, "");
+    EXPECT_EQ(folder_names(), std::vector<std::string>{"job.toml"}) << c.text;
+  }
+}
+
+TEST_F(JobFileFaults, SeventeenVariablesAreOneTooMany) {
+  std::string text = settings;
+  for (int i = 0; i < 17; ++i) text += variable;
+  write_file("job.toml", text);
+  testing::TextConsole console;
+  Job job;
+  EXPECT_EQ(run_program(console, job, {"job.toml"}), 65);
+  EXPECT_EQ(console.errors, "job.toml:70: variable: more than the 16 variables a job holds\r\n");
+}
+
+TEST_F(JobFileFaults, AFileThatCannotBeReadIsNamedWithItsReason) {
+  std::filesystem::create_directory("folder.toml");
+  for (const std::string name : {"missing.toml", "folder.toml"}) {
+    testing::TextConsole console;
+    Job job;
+    EXPECT_EQ(run_program(console, job, {name}), 1) << name;
+    EXPECT_TRUE(console.errors.starts_with("Can't read job file " + name + ": ")) << console.errors;
+  }
+}
+
+}  // namespace
+}  // namespace framewise
