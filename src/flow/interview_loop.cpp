@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstring>
-#include <optional>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 

@@ -155,9 +155,9 @@ std::string job_file_text(const Job& job) {
 std::optional<std::string> answer_not_utf8(const Job& job) {
   const JobSettings& s = job.settings;
   const std::pair<std::string_view, const BoundedText*> fields[] = {
-      {"scene", &s.scene_file},         {"include", &s.include_file},     {"script", &s.script_file},
-      {"root", &s.frame_root},          {"per_frame", &s.frame_batch},    {"quality", &s.quality_switch},
-      {"abort", &s.abort_switch},       {"status", &s.status_switch},     {"antialias", &s.antialias_switch}};
+      {"scene", &s.scene_file},   {"include", &s.include_file},  {"script", &s.script_file},
+      {"root", &s.frame_root},    {"per_frame", &s.frame_batch}, {"quality", &s.quality_switch},
+      {"abort", &s.abort_switch}, {"status", &s.status_switch},  {"antialias", &s.antialias_switch}};
   for (const auto& [name, field] : fields) {
     if (!is_utf8(field->value)) return std::string(name);
   }

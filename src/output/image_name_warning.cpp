@@ -31,10 +31,11 @@ std::string image_name_warning(const JobSettings& settings) {
     first_cut = 1;
     for (int i = 0; i < room; ++i) first_cut *= 10;
   }
-  return format_text("\n      Warning: from frame %d on, image names such as %s%03d%s\n"
-                                  "      are longer than the 8 characters DOS keeps before the dot: there, later\n"
-                                  "      frames overwrite earlier ones. A shorter root or fewer frames avoids it.\n",
-                                  {first_cut + 1, settings.frame_root, first_cut, frame_ext});
+  return format_text(
+      "\n      Warning: from frame %d on, image names such as %s%03d%s\n"
+      "      are longer than the 8 characters DOS keeps before the dot: there, later\n"
+      "      frames overwrite earlier ones. A shorter root or fewer frames avoids it.\n",
+      {first_cut + 1, settings.frame_root, first_cut, frame_ext});
 }
 
 void show_image_name_warning(Console& console, const JobSettings& settings) {

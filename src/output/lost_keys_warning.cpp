@@ -10,8 +10,9 @@ std::string lost_keys_warning(const Job& job, const std::array<bool, max_vars>& 
     const AnimVar& v = job.var_table[i];
     if (!had_keys[i] || v.is_curve()) continue;
     if (out.empty()) {
-      out = "\n      Warning: the job file moved these variables through keys; the interview\n"
-            "      moves them from their start to their end values instead:\n";
+      out =
+          "\n      Warning: the job file moved these variables through keys; the interview\n"
+          "      moves them from their start to their end values instead:\n";
     }
     append_format(out, "        variable %d (%s)\n", {i + 1, v.name});
   }

@@ -22,8 +22,8 @@ inline double sine_near_zero(double x) {
   double sum = 0;
   // 1/(2k+1)! for k = 10 down to 1.
   constexpr double coefficients[] = {1.9572941063391263e-20, -8.22063524662433e-18,  2.8114572543455206e-15,
-                                     -7.647163731819816e-13,  1.6059043836821613e-10, -2.505210838544172e-08,
-                                     2.7557319223985893e-06,  -0.0001984126984126984, 0.008333333333333333,
+                                     -7.647163731819816e-13, 1.6059043836821613e-10, -2.505210838544172e-08,
+                                     2.7557319223985893e-06, -0.0001984126984126984, 0.008333333333333333,
                                      -0.16666666666666666};
   for (double c : coefficients) sum = (sum + c) * x2;
   return x + x * sum;
@@ -62,8 +62,8 @@ inline double ease_fraction(Ease ease, double t) {
 
 // Uniform Catmull-Rom between p1 and p2, with p0 before and p3 after.
 inline double catmull_rom(double p0, double p1, double p2, double p3, double t) {
-  return 0.5 * (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t +
-                (3 * p1 - p0 - 3 * p2 + p3) * t * t * t);
+  return 0.5 *
+         (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t + (3 * p1 - p0 - 3 * p2 + p3) * t * t * t);
 }
 
 // A walk along one curve, frame after frame in increasing order; it keeps

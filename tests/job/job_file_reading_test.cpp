@@ -16,7 +16,7 @@ namespace {
 
 const std::string settings =
     "scene = \"s.pov\"\ninclude = \"v.inc\"\nscript = \"a.bat\"\nroot = \"R\"\nframes = 10\n";  // lines 1-5
-const std::string variable = "[[variable]]\nname = \"X\"\nstart = [1, 0]\nend = [10, 5]\n";       // lines 6-9
+const std::string variable = "[[variable]]\nname = \"X\"\nstart = [1, 0]\nend = [10, 5]\n";     // lines 6-9
 
 // The settings with one line of them replaced.
 std::string with(const std::string& line, const std::string& replacement) {
@@ -52,29 +52,28 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       {with("scene = \"s.pov\"", "scene = \"my scene.pov\""), "job.toml:1: scene: ", "one word"},
       {settings + "per_frame = \"post\\nrm -rf\"\n", "job.toml:6: per_frame: ", "line end"},
       {settings + "quality = \"+q9 +a\"\n", "job.toml:6: quality: ", "3 characters"},
-      {settings + "[[variable]]\nname = \"WIDEST\"\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:7: name (variable 1): ",
-       "5 characters"},
-      {settings + "[[variable]]\nstart = [40000, 0]\nend = [10, 5]\n", "job.toml:7: start (variable 1): ",
-       "-32768 to 32767"},
-      {settings + "[[variable]]\nstart = [1, 0]\nend = [11, 5]\n", "job.toml:8: end (variable 1): ",
-       "past the last frame 10"},
-      {settings + "[[variable]]\nstart = [10, 0]\nend = [10, 5]\n", "job.toml:7: start (variable 1): ",
-       "not before the last frame"},
+      {settings + "[[variable]]\nname = \"WIDEST\"\nstart = [1, 0]\nend = [10, 5]\n",
+       "job.toml:7: name (variable 1): ", "5 characters"},
+      {settings + "[[variable]]\nstart = [40000, 0]\nend = [10, 5]\n",
+       "job.toml:7: start (variable 1): ", "-32768 to 32767"},
+      {settings + "[[variable]]\nstart = [1, 0]\nend = [11, 5]\n",
+       "job.toml:8: end (variable 1): ", "past the last frame 10"},
+      {settings + "[[variable]]\nstart = [10, 0]\nend = [10, 5]\n",
+       "job.toml:7: start (variable 1): ", "not before the last frame"},
       {settings + "[[variable]]\nstart = [0, 0]\nend = [10, 5]\n", "job.toml:7: start (variable 1): ", "from 1"},
-      {settings + "[[variable]]\nstart = [1, 1e39]\nend = [10, 5]\n", "job.toml:7: start (variable 1): ",
-       "32-bit float"},
+      {settings + "[[variable]]\nstart = [1, 1e39]\nend = [10, 5]\n",
+       "job.toml:7: start (variable 1): ", "32-bit float"},
       {settings + "[[variable]]\nstart = [1, 0]\n", "job.toml:7: end (variable 1): ", "missing"},
-      {settings + "[[variable]]\nstart = [1, 0]\nend = [10, 5]\nmid = 2\n", "job.toml:9: mid (variable 1): ",
-       "equal"},
-      {settings + "[[variable]]\nkeys = [[1, 0], [5, 2], [5, 3]]\n", "job.toml:7: keys (variable 1): ",
-       "the frame 5 is not after the frame 5"},
+      {settings + "[[variable]]\nstart = [1, 0]\nend = [10, 5]\nmid = 2\n", "job.toml:9: mid (variable 1): ", "equal"},
+      {settings + "[[variable]]\nkeys = [[1, 0], [5, 2], [5, 3]]\n",
+       "job.toml:7: keys (variable 1): ", "the frame 5 is not after the frame 5"},
       {settings + "[[variable]]\nkeys = [[1, 0]]\n", "job.toml:7: keys (variable 1): ", "two keys or more"},
-      {settings + "[[variable]]\nkeys = [[1, 0], [5, 2, \"bounce\"]]\n", "job.toml:7: keys (variable 1): ",
-       "no easing is named \"bounce\""},
-      {settings + "[[variable]]\nkeys = [[1, 0], [5, 2]]\nstart = [1, 0]\n", "job.toml:8: start (variable 1): ",
-       "not both"},
-      {settings + "[[variable]]\nstart = [1, 0]\nend = [10, 5]\nease = 3\n", "job.toml:9: ease (variable 1): ",
-       "not a whole number"},
+      {settings + "[[variable]]\nkeys = [[1, 0], [5, 2, \"bounce\"]]\n",
+       "job.toml:7: keys (variable 1): ", "no easing is named \"bounce\""},
+      {settings + "[[variable]]\nkeys = [[1, 0], [5, 2]]\nstart = [1, 0]\n",
+       "job.toml:8: start (variable 1): ", "not both"},
+      {settings + "[[variable]]\nstart = [1, 0]\nend = [10, 5]\nease = 3\n",
+       "job.toml:9: ease (variable 1): ", "not a whole number"},
       {settings + "[variable]\nname = \"X\"\n", "job.toml:6: variable: ", "[[variable]]"},
   };
   for (const Case& c : cases) {

@@ -129,7 +129,7 @@ TEST_F(RoundTrip, TheInterviewsVariablesFromAJobFileMoveAsTheInterviewsDo) {
       {"1 0\n20 10\n", "start = [1, 0]\nend = [20, 10]\n"},
       {"1 0\n0 1\n", "start = [1, 0]\nend = [20, 1]\n"},
       {"-5 2\n12 -3.7\n", "start = [-5, 2]\nend = [12, -3.7]\n"},  // a ramp already under way
-      {"9 2\n4 6\n", "start = [9, 2]\nend = [4, 6]\n"},           // an end before the start
+      {"9 2\n4 6\n", "start = [9, 2]\nend = [4, 6]\n"},            // an end before the start
       {"1 2\n19 2\n5\n", "start = [1, 2]\nend = [19, 2]\nmid = 5\n"},
       {"2 2\n19 2\n-0.3\n", "start = [2, 2]\nend = [19, 2]\nmid = -0.3\n"},
       {"-4 1\n7 1\n8\n", "start = [-4, 1]\nend = [7, 1]\nmid = 8\n"},

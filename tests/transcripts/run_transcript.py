@@ -6,6 +6,7 @@ command starts with one) on NAME.in in an empty folder and compares, byte for
 byte, what it writes with the expected files beside NAME.in:
 
   NAME.args    the command-line arguments, one a line (none when missing)
+  NAME.given/  files put in the folder before the run (a job file, say)
   NAME.out     standard output
   NAME.err     standard error (empty when missing)
   NAME.status  the exit status (0 when missing)
@@ -48,7 +49,11 @@ def main():
             return 1
         with open(base + ".same") as f:
             base = os.path.join(os.path.dirname(base), f.read().strip())
+    given = input_path[: -len(".in")] + ".given"
     with tempfile.TemporaryDirectory() as work, open(input_path, "rb") as stdin:
+        if os.path.isdir(given):
+            for name in os.listdir(given):
+                shutil.copy(os.path.join(given, name), work)
         run = subprocess.run(command, stdin=stdin, capture_output=True, cwd=work, timeout=60)
         files = folder_files(work)
 

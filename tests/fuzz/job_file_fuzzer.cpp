@@ -1,0 +1,54 @@
+// Arbitrary bytes as a job file, written without questions, in process.
+// Beside the sanitizers it checks on every input: the program ends with 0,
+// 1 or the bad-file status, a fault in one line; a script reported as
+// written holds what a script of its kind must (script_checks.h); and the
+// job read saves as a text that reads back as the same text.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "flow/interview_loop.h"
+#include "fuzz/script_checks.h"
+#include "job/job_file_reading.h"
+#include "job/job_file_text.h"
+#include "job/job_record.h"
+#include "schedule/motion.h"
+#include "support/text_console.h"
+
+using namespace framewise;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  static std::string folder = (std::filesystem::temp_directory_path() / "framewise-job-fuzz-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) std::abort();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::ofstream("job.toml", std::ios::binary) << text;
+  testing::TextConsole console;
+  Job job;
+  const int status = run_program(console, job, {"job.toml"});
+  if (status != 0 && status != 1 && status != 65) violated("an exit status other than 0, 1 and 65", console.errors);
+  if (status == 65 && console.errors.find("\r\n") + 2 != console.errors.size()) {
+    violated("a fault in more than one line", console.errors);
+  }
+  if (status != 0) return 0;
+  if (!console.errors.ends_with(" has been created\r\n")) violated("no completion after a written script", "");
+  check_written_script(job);
+  if (answer_not_utf8(job)) return 0;  // the file held it as UTF-8, escaped or not
+  const std::string saved = job_file_text(job);
+  Job again;
+  const std::optional<JobFileFault> fault = read_job_file(saved, "saved.toml", again);
+  if (fault) violated("a saved job that does not read back", fault_line("saved.toml", *fault) + "\n" + saved);
+  for (int i = 0; i < again.settings.var_count; ++i) settle_motion(again.var_table[i]);
+  if (job_file_text(again) != saved) violated("a saved job that reads back as another", saved);
+  return 0;
+}

@@ -1,0 +1,159 @@
+#!/bin/sh
+#
+# You have directed Framewise to create a batch file (ball.sh) that will
+# update an include file (anim.inc) that you have referenced in your POV 
+# file (ball.pov).	The resolution you have chosen is 400 by 240.
+# Parameters +a0.30 +q9 +v  +x have been set.
+#
+#
+#
+#   You have directed Framewise to render 12 frames, starting at frame 1.
+#   3 variable(s) will be referenced:
+#
+#
+#    Variable	 Start	 Start	 End	 End	 Mid	 Mid	 Step
+#    Name     Frame	 Value	Frame	Value	Frame   Value    Value
+#
+#	BALL	  1	  -2.00	 6	 3.00	 0	 0.00	 1.00
+#
+#	HOP	  1	  0.00	 5	 0.00	 3	 1.00	 0.50
+#
+#	ORBIT	  1	  0.00	 12	 0.00	 6	 10.00	 2.00
+#
+# Renders the frames of this job with POV-Ray 3.7, or the program that the
+# variable POVRAY names: with no arguments every frame in order, or just the
+# frames named, numbered from 1 as above. The image of frame N is the root,
+# N - 1 in three digits or more, and .tga. A frame whose image exists is
+# skipped, so running the script again renders exactly the frames missing.
+# Each frame renders in a private folder of its own, so frames render side
+# by side, here or on machines that share this folder:
+#   seq 1 12 | xargs -P 8 -n 1 ./ball.sh
+
+# Every answer stands in single quotes, taken literally: $, ` and \ too.
+# shellcheck disable=SC2016,SC1003
+set -f
+
+scene='ball.pov'
+include='anim.inc'
+root='BALL'
+frames=12
+variables=3
+# Each frame's include file stands at the end of this file, one record of
+# this width per frame with blanks at its end, the first in record
+# first_record counted from 0.
+record_width=70
+first_record=58        
+
+# -D first: no preview, as the DOS renderer by default, and a typed +d wins.
+# Today's renderer otherwise draws one on the terminal and fails without one.
+framewise_render() {
+  "$renderer" -D '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w400' '+h240' "+I$scene_path" "+L$scene_dir" "+O$1"
+}
+
+framewise_after() {
+  :
+}
+
+framewise_fail() {
+  printf '%s: %s\n' "$0" "$1" >&2
+  exit "${2:-1}"
+}
+
+work=
+framewise_clean() {
+  if [ -n "$work" ]; then rm -rf -- "$work"; fi
+  work=
+}
+trap framewise_clean EXIT
+trap 'framewise_clean; trap - HUP; kill -HUP $$' HUP
+trap 'framewise_clean; trap - INT; kill -INT $$' INT
+trap 'framewise_clean; trap - TERM; kill -TERM $$' TERM
+
+case $scene in
+  /*) scene_path=$scene ;;
+  *) scene_path=$PWD/$scene ;;
+esac
+scene_dir=${scene_path%/*}
+renderer=${POVRAY:-povray}
+
+framewise_frame() {
+  image=$(printf '%s%03d.tga' "$root" "$(($1 - 1))")
+  if [ -e "$image" ]; then return 0; fi
+  work=.framewise-$$-$1
+  mkdir -- "$work" || framewise_fail "frame $1: cannot make the folder $work"
+  # Without variables the scene's own include file stands, as in DOS.
+  if [ "$variables" -gt 0 ]; then
+    record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
+      framewise_fail "frame $1: cannot read its include file from $0"
+    record=${record%"${record##*[! ]}"}
+    case $include in
+      */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
+    esac
+    printf '%s\n' "$record" > "$work/$include" || framewise_fail "frame $1: cannot write the include file"
+  fi
+  if (cd "$work" && framewise_render frame.tga); then :; else
+    framewise_fail "frame $1: the renderer failed with status $?"
+  fi
+  mv -f -- "$work/frame.tga" "$image" || framewise_fail "frame $1: cannot move its image to $image"
+  framewise_clean
+  framewise_after "$image" || framewise_fail "frame $1: the per-frame command failed with status $?"
+}
+
+for arg in "$@"; do
+  n=${arg#"${arg%%[!0]*}"}
+  case $n in
+    '' | *[!0-9]*) framewise_fail "not a frame of this job of $frames frames: $arg" 2 ;;
+  esac
+  if [ ${#n} -gt 5 ] || [ "$n" -gt "$frames" ]; then
+    framewise_fail "not a frame of this job of $frames frames: $arg" 2
+  fi
+done
+if [ $# -eq 0 ]; then
+  n=1
+  while [ "$n" -le "$frames" ]; do
+    framewise_frame "$n"
+    n=$((n + 1))
+  done
+else
+  for arg in "$@"; do
+    framewise_frame "${arg#"${arg%%[!0]*}"}"
+  done
+fi
+exit 0
+#                                          
+#declare BALL = -2.00;
+#declare HOP = 0.00;
+#declare ORBIT = 0.00;   
+#declare BALL = -1.00;
+#declare HOP = 0.50;
+#declare ORBIT = 2.00;   
+#declare BALL = 0.00;
+#declare HOP = 1.00;
+#declare ORBIT = 4.00;    
+#declare BALL = 1.00;
+#declare HOP = 0.50;
+#declare ORBIT = 6.00;    
+#declare BALL = 2.00;
+#declare HOP = 0.00;
+#declare ORBIT = 8.00;    
+#declare BALL = 3.00;
+#declare HOP = 0.00;
+#declare ORBIT = 10.00;   
+#declare BALL = 3.00;
+#declare HOP = 0.00;
+#declare ORBIT = 10.00;   
+#declare BALL = 3.00;
+#declare HOP = 0.00;
+#declare ORBIT = 8.00;    
+#declare BALL = 3.00;
+#declare HOP = 0.00;
+#declare ORBIT = 6.00;    
+#declare BALL = 3.00;
+#declare HOP = 0.00;
+#declare ORBIT = 4.00;    
+#declare BALL = 3.00;
+#declare HOP = 0.00;
+#declare ORBIT = 2.00;    
+#declare BALL = 3.00;
+#declare HOP = 0.00;
+#declare ORBIT = 0.00;    

@@ -1,0 +1,202 @@
+#!/bin/sh
+#
+# You have directed Framewise to create a batch file (ball-keys.sh) that will
+# update an include file (anim.inc) that you have referenced in your POV 
+# file (ball.pov).	The resolution you have chosen is 320 by 240.
+# Parameters +a0.30 +q9 +v  +x have been set.
+#
+#
+#
+#   You have directed Framewise to render 24 frames, starting at frame 1.
+#   3 variable(s) will be referenced:
+#
+#
+#    Variable	 Start	 Start	 End	 End	 Mid	 Mid	 Step
+#    Name     Frame	 Value	Frame	Value	Frame   Value    Value
+#
+#	BALL	  1	  -2.00	 24	 2.00	 0	 0.00	 0.00
+#	  BALL moves through its keys, in-out where a key names no easing:
+#	    1 -2.00, 24 2.00
+#
+#	HOP	  1	  0.00	 24	 0.00	 0	 0.00	 0.00
+#	  HOP moves through its keys, linear where a key names no easing:
+#	    1 0.00 out, 6 1.20 in, 11 0.00 out, 15 0.50 in,
+#	    19 0.00 hold, 24 0.00
+#
+#	SPIN	  1	  0.00	 24	 0.00	 0	 0.00	 0.00
+#	  SPIN moves through its keys, spline where a key names no easing:
+#	    1 0.00, 8 60.00, 16 -30.00, 24 0.00
+#
+# Renders the frames of this job with POV-Ray 3.7, or the program that the
+# variable POVRAY names: with no arguments every frame in order, or just the
+# frames named, numbered from 1 as above. The image of frame N is the root,
+# N - 1 in three digits or more, and .tga. A frame whose image exists is
+# skipped, so running the script again renders exactly the frames missing.
+# Each frame renders in a private folder of its own, so frames render side
+# by side, here or on machines that share this folder:
+#   seq 1 24 | xargs -P 8 -n 1 ./ball-keys.sh
+
+# Every answer stands in single quotes, taken literally: $, ` and \ too.
+# shellcheck disable=SC2016,SC1003
+set -f
+
+scene='ball.pov'
+include='anim.inc'
+root='KEYS'
+frames=24
+variables=3
+# Each frame's include file stands at the end of this file, one record of
+# this width per frame with blanks at its end, the first in record
+# first_record counted from 0.
+record_width=69
+first_record=64        
+
+# -D first: no preview, as the DOS renderer by default, and a typed +d wins.
+# Today's renderer otherwise draws one on the terminal and fails without one.
+framewise_render() {
+  "$renderer" -D '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w320' '+h240' "+I$scene_path" "+L$scene_dir" "+O$1"
+}
+
+framewise_after() {
+  :
+}
+
+framewise_fail() {
+  printf '%s: %s\n' "$0" "$1" >&2
+  exit "${2:-1}"
+}
+
+work=
+framewise_clean() {
+  if [ -n "$work" ]; then rm -rf -- "$work"; fi
+  work=
+}
+trap framewise_clean EXIT
+trap 'framewise_clean; trap - HUP; kill -HUP $$' HUP
+trap 'framewise_clean; trap - INT; kill -INT $$' INT
+trap 'framewise_clean; trap - TERM; kill -TERM $$' TERM
+
+case $scene in
+  /*) scene_path=$scene ;;
+  *) scene_path=$PWD/$scene ;;
+esac
+scene_dir=${scene_path%/*}
+renderer=${POVRAY:-povray}
+
+framewise_frame() {
+  image=$(printf '%s%03d.tga' "$root" "$(($1 - 1))")
+  if [ -e "$image" ]; then return 0; fi
+  work=.framewise-$$-$1
+  mkdir -- "$work" || framewise_fail "frame $1: cannot make the folder $work"
+  # Without variables the scene's own include file stands, as in DOS.
+  if [ "$variables" -gt 0 ]; then
+    record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
+      framewise_fail "frame $1: cannot read its include file from $0"
+    record=${record%"${record##*[! ]}"}
+    case $include in
+      */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
+    esac
+    printf '%s\n' "$record" > "$work/$include" || framewise_fail "frame $1: cannot write the include file"
+  fi
+  if (cd "$work" && framewise_render frame.tga); then :; else
+    framewise_fail "frame $1: the renderer failed with status $?"
+  fi
+  mv -f -- "$work/frame.tga" "$image" || framewise_fail "frame $1: cannot move its image to $image"
+  framewise_clean
+  framewise_after "$image" || framewise_fail "frame $1: the per-frame command failed with status $?"
+}
+
+for arg in "$@"; do
+  n=${arg#"${arg%%[!0]*}"}
+  case $n in
+    '' | *[!0-9]*) framewise_fail "not a frame of this job of $frames frames: $arg" 2 ;;
+  esac
+  if [ ${#n} -gt 5 ] || [ "$n" -gt "$frames" ]; then
+    framewise_fail "not a frame of this job of $frames frames: $arg" 2
+  fi
+done
+if [ $# -eq 0 ]; then
+  n=1
+  while [ "$n" -le "$frames" ]; do
+    framewise_frame "$n"
+    n=$((n + 1))
+  done
+else
+  for arg in "$@"; do
+    framewise_frame "${arg#"${arg%%[!0]*}"}"
+  done
+fi
+exit 0
+#                                   
+#declare BALL = -2.00;
+#declare HOP = 0.00;
+#declare SPIN = 0.00;   
+#declare BALL = -1.98;
+#declare HOP = 0.43;
+#declare SPIN = 6.73;   
+#declare BALL = -1.94;
+#declare HOP = 0.77;
+#declare SPIN = 17.14;  
+#declare BALL = -1.86;
+#declare HOP = 1.01;
+#declare SPIN = 29.39;  
+#declare BALL = -1.76;
+#declare HOP = 1.15;
+#declare SPIN = 41.63;  
+#declare BALL = -1.62;
+#declare HOP = 1.20;
+#declare SPIN = 52.04;  
+#declare BALL = -1.46;
+#declare HOP = 1.15;
+#declare SPIN = 58.78;  
+#declare BALL = -1.26;
+#declare HOP = 1.01;
+#declare SPIN = 60.00;  
+#declare BALL = -1.03;
+#declare HOP = 0.77;
+#declare SPIN = 55.11;  
+#declare BALL = -0.78;
+#declare HOP = 0.43;
+#declare SPIN = 45.23;  
+#declare BALL = -0.49;
+#declare HOP = 0.00;
+#declare SPIN = 31.96;  
+#declare BALL = -0.17;
+#declare HOP = 0.22;
+#declare SPIN = 16.88;  
+#declare BALL = 0.17;
+#declare HOP = 0.38;
+#declare SPIN = 1.55;    
+#declare BALL = 0.49;
+#declare HOP = 0.47;
+#declare SPIN = -12.42;  
+#declare BALL = 0.78;
+#declare HOP = 0.50;
+#declare SPIN = -23.47;  
+#declare BALL = 1.03;
+#declare HOP = 0.47;
+#declare SPIN = -30.00;  
+#declare BALL = 1.26;
+#declare HOP = 0.38;
+#declare SPIN = -31.79;  
+#declare BALL = 1.46;
+#declare HOP = 0.22;
+#declare SPIN = -30.23;  
+#declare BALL = 1.62;
+#declare HOP = 0.00;
+#declare SPIN = -26.22;  
+#declare BALL = 1.76;
+#declare HOP = 0.00;
+#declare SPIN = -20.63;  
+#declare BALL = 1.86;
+#declare HOP = 0.00;
+#declare SPIN = -14.33;  
+#declare BALL = 1.94;
+#declare HOP = 0.00;
+#declare SPIN = -8.20;   
+#declare BALL = 1.98;
+#declare HOP = 0.00;
+#declare SPIN = -3.13;   
+#declare BALL = 2.00;
+#declare HOP = 0.00;
+#declare SPIN = 0.00;    
