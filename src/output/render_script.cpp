@@ -55,16 +55,17 @@ struct Piece {
 //   povray.exe SWITCHES -p +b30 +wW +hH +iSCENE +oROOTnnn.TGA
 //   call BATCH ROOTnnn.TGA                            with a per-frame batch
 //
-// The numbers change from frame to frame; everything else is worked out once.
+// The numbers change from frame to frame; the text between two numbers is
+// worked out once, as one piece.
 struct FrameBlock {
   Piece frame_comment{"\nrem Frame Number ----* "};
-  Piece line_end{"\n"};
-  std::vector<Piece> echo_head;  // "echo #declare NAME = ", one per variable
-  std::vector<Piece> echo_tail;  // " > INCLUDE" or " >> INCLUDE", line end
-  Piece render_head;             // "povray.exe ... +oROOT"
-  Piece render_tail;             // ".TGA", a blank: the render line ends with one
+  // Before each value and after the last: the line end and
+  // "echo #declare NAME = " first, then " > INCLUDE" or " >> INCLUDE", the
+  // line end and the next variable's head, and last the render line's head
+  // "povray.exe ... +oROOT".
+  std::vector<Piece> joints;
+  Piece render_tail;  // ".TGA", a blank (the render line ends with one), and "call BATCH ROOT"
   bool calls = false;
-  Piece call_head;          // "call BATCH ROOT"
   Piece call_tail;          // ".TGA", line end
   std::size_t largest = 0;  // room a whole block can take
 };
@@ -72,52 +73,81 @@ struct FrameBlock {
 FrameBlock frame_block(const Job& job) {
   const JobSettings& s = job.settings;
   FrameBlock block;
+  std::string joint = "\n";
   for (int i = 0; i < s.var_count; ++i) {
-    block.echo_head.emplace_back(format_text("echo #declare %s = ", {job.var_table[i].name}));
-    block.echo_tail.emplace_back(format_text(i == 0 ? " > %s\n" : " >> %s\n", {s.include_file}));
+    joint += format_text("echo #declare %s = ", {job.var_table[i].name});
+    block.joints.emplace_back(joint);
+    joint = format_text(i == 0 ? " > %s\n" : " >> %s\n", {s.include_file});
   }
-  block.render_head = Piece(format_text("povray.exe %s %s %s %s -p +b30 +w%d +h%d +i%s +o%s",
-                                        {s.quality_switch, s.status_switch, s.antialias_switch, s.abort_switch, s.width,
-                                         s.height, s.scene_file, s.frame_root}));
-  block.render_tail = Piece(format_text("%s \n", {frame_ext}));
+  joint += format_text("povray.exe %s %s %s %s -p +b30 +w%d +h%d +i%s +o%s",
+                       {s.quality_switch, s.status_switch, s.antialias_switch, s.abort_switch, s.width, s.height,
+                        s.scene_file, s.frame_root});
+  block.joints.emplace_back(joint);
+  std::string render_tail = format_text("%s \n", {frame_ext});
   block.calls = !s.frame_batch.value.empty();
   if (block.calls) {
-    block.call_head = Piece(format_text("call %s %s", {s.frame_batch, s.frame_root}));
+    render_tail += format_text("call %s %s", {s.frame_batch, s.frame_root});
     block.call_tail = Piece(format_text("%s\n", {frame_ext}));
   }
+  block.render_tail = Piece(render_tail);
 
   // Room for every piece at its largest and every number at the longest a
   // number can be: the frame number, the image number twice, the values.
-  std::size_t pieces = 6 + 2 * block.echo_head.size();
-  block.largest = pieces * Piece::room + (3 + block.echo_head.size()) * max_fixed_length;
+  const std::size_t pieces = 3 + block.joints.size();
+  block.largest = pieces * Piece::room + (3 + block.joints.size()) * max_fixed_length;
   return block;
 }
 
-// The image number: at least three digits, zeros in front.
-char* put_image_number(char* out, int n) {
-  if (n < 100) *out++ = '0';
-  if (n < 10) *out++ = '0';
-  return format_unsigned(out, static_cast<unsigned>(n));
-}
+// A number as text that counts up by one, as the frame and image numbers do
+// from block to block: a carry through the nines instead of a conversion.
+class CountingText {
+ public:
+  // `start` in decimal, with zeros in front up to `width` digits.
+  CountingText(int start, std::size_t width) {
+    std::string text = std::to_string(start);
+    if (text.size() < width) text.insert(0, width - text.size(), '0');
+    std::memcpy(digits_, text.data(), text.size());
+    size_ = text.size();
+  }
 
-// `values`: this frame's value of each variable, written through its column.
-void write_frame_block(ScriptFile& script, const FrameBlock& block, int n, const float* values,
-                       TwoDecimalsColumn* columns) {
+  char* put(char* out) const {
+    std::memcpy(out, digits_, sizeof digits_);  // a fixed size: a few moves, no call
+    return out + size_;
+  }
+
+  void count() {
+    std::size_t i = size_;
+    while (i > 0 && digits_[i - 1] == '9') digits_[--i] = '0';
+    if (i > 0) {
+      ++digits_[i - 1];
+    } else {  // all nines: one digit more
+      std::memmove(digits_ + 1, digits_, size_++);
+      digits_[0] = '1';
+    }
+  }
+
+ private:
+  char digits_[8] = {};  // a 16-bit frame count has at most 5 digits
+  std::size_t size_ = 0;
+};
+
+// `values`: this frame's value of each variable, written through its
+// column. The frame number counts from 1, the image number from 000.
+void write_frame_block(ScriptFile& script, const FrameBlock& block, const CountingText& frame_number,
+                       const CountingText& image_number, const float* values, TwoDecimalsColumn* columns) {
   char* out = script.reserve(block.largest);
   out = block.frame_comment.put(out);
-  out = format_unsigned(out, static_cast<unsigned>(n + 1));
-  out = block.line_end.put(out);
-  for (std::size_t i = 0; i < block.echo_head.size(); ++i) {
-    out = block.echo_head[i].put(out);
+  out = frame_number.put(out);
+  const std::size_t variables = block.joints.size() - 1;
+  for (std::size_t i = 0; i < variables; ++i) {
+    out = block.joints[i].put(out);
     out = columns[i].write(out, values[i]);
-    out = block.echo_tail[i].put(out);
   }
-  out = block.render_head.put(out);
-  out = put_image_number(out, n);
+  out = block.joints[variables].put(out);
+  out = image_number.put(out);
   out = block.render_tail.put(out);
   if (block.calls) {
-    out = block.call_head.put(out);
-    out = put_image_number(out, n);
+    out = image_number.put(out);
     out = block.call_tail.put(out);
   }
   script.commit(out);
@@ -135,7 +165,13 @@ void write_render_script(Console& console, const Job& job) {
   const FrameBlock block = frame_block(job);
   FrameWalk walk(job.var_table, s.var_count, s.first_frame);
   std::array<TwoDecimalsColumn, max_vars> columns;
-  for (int n = 0; n < s.total_frames; ++n) write_frame_block(script, block, n, walk.values_at(n + 1), columns.data());
+  CountingText frame_number(1, 1);
+  CountingText image_number(0, 3);
+  for (int n = 0; n < s.total_frames; ++n) {
+    write_frame_block(script, block, frame_number, image_number, walk.values_at(n + 1), columns.data());
+    frame_number.count();
+    image_number.count();
+  }
   script.close();
 }
 

@@ -4,6 +4,7 @@
 // accumulates from frame to frame.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -60,44 +61,120 @@ inline double ease_fraction(Ease ease, double t) {
   return t;
 }
 
-// Uniform Catmull-Rom between p1 and p2, with p0 before and p3 after.
-inline double catmull_rom(double p0, double p1, double p2, double p3, double t) {
-  return 0.5 *
-         (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t + (3 * p1 - p0 - 3 * p2 + p3) * t * t * t);
-}
+// One segment of a curve, from key k to key k + 1, with what its frames
+// share worked out once: positions, values, and for a spline the
+// coefficients of uniform Catmull-Rom, p0 and p3 being the keys around it.
+struct CurveSegment {
+  Ease ease;
+  double start, length;  // positions of the frames, as the job counts them
+  double from, change;   // v0 and v1 - v0
+  double a, b, c, d;     // spline: 2p1, p2 - p0, 2p0 - 5p1 + 4p2 - p3, 3p1 - p0 - 3p2 + p3
+
+  // The value at position f, from the segment's start up to its end.
+  template <Ease kind>
+  float value_at(double f) const {
+    const double t = (f - start) / length;
+    if constexpr (kind == Ease::spline) {
+      return store_float(0.5 * (a + b * t + c * t * t + d * t * t * t));
+    } else {
+      return store_float(from + change * ease_fraction(kind, t));
+    }
+  }
+};
 
 // A walk along one curve, frame after frame in increasing order; it keeps
 // the segment it stands in, so each frame costs the same however many keys
 // the curve has. `first_frame` is the job's: keys are placed as frames are.
 class CurveWalk {
  public:
-  CurveWalk(const std::vector<CurveKey>& keys, int first_frame) : keys_(keys), offset_(1 - first_frame) {}
+  CurveWalk(const std::vector<CurveKey>& keys, int first_frame) : keys_(keys), offset_(1 - first_frame) { enter(0); }
 
   float value_at(int frame) {
-    const double f = frame;
-    if (f <= position(0)) return keys_.front().value;
+    float value;
+    fill(frame, 1, &value, 1);
+    return value;
+  }
+
+  // The values of `count` frames from `first` on into out[0], out[stride],
+  // and so on; later calls go on from later frames.
+  void fill(int first, int count, float* out, std::size_t stride) {
+    const int end = first + count;
     const std::size_t last = keys_.size() - 1;
-    if (f >= position(last)) return keys_.back().value;
-    while (position(segment_ + 1) <= f) ++segment_;
-    const std::size_t k = segment_;
-    const CurveKey& a = keys_[k];
-    const CurveKey& b = keys_[k + 1];
-    const double t = (f - position(k)) / (position(k + 1) - position(k));
-    if (a.ease == Ease::spline) {
-      // The end keys stand in for the keys beyond them.
-      const double p0 = k > 0 ? keys_[k - 1].value : a.value;
-      const double p3 = k + 1 < last ? keys_[k + 2].value : b.value;
-      return store_float(catmull_rom(p0, a.value, b.value, p3, t));
+    int f = first;
+    // Before the first key and from the last one on, the key's value holds.
+    for (; f < end && f <= position(0); ++f, out += stride) *out = keys_.front().value;
+    while (f < end && f < position(last)) {
+      while (position(segment_ + 1) <= f) enter(segment_ + 1);
+      // Positions are whole numbers: the segment's frames stop before the next key.
+      const int stop = std::min(end, static_cast<int>(position(segment_ + 1)));
+      switch (current_.ease) {
+        case Ease::linear:
+          f = fill_segment<Ease::linear>(f, stop, out, stride);
+          break;
+        case Ease::hold:
+          f = fill_segment<Ease::hold>(f, stop, out, stride);
+          break;
+        case Ease::in:
+          f = fill_segment<Ease::in>(f, stop, out, stride);
+          break;
+        case Ease::out:
+          f = fill_segment<Ease::out>(f, stop, out, stride);
+          break;
+        case Ease::in_out:
+          f = fill_segment<Ease::in_out>(f, stop, out, stride);
+          break;
+        case Ease::smooth:
+          f = fill_segment<Ease::smooth>(f, stop, out, stride);
+          break;
+        case Ease::smoother:
+          f = fill_segment<Ease::smoother>(f, stop, out, stride);
+          break;
+        case Ease::sine:
+          f = fill_segment<Ease::sine>(f, stop, out, stride);
+          break;
+        case Ease::spline:
+          f = fill_segment<Ease::spline>(f, stop, out, stride);
+          break;
+      }
     }
-    return store_float(a.value + (static_cast<double>(b.value) - a.value) * ease_fraction(a.ease, t));
+    for (; f < end; ++f, out += stride) *out = keys_.back().value;
   }
 
  private:
   double position(std::size_t k) const { return static_cast<double>(keys_[k].frame) + offset_; }
 
+  // The segment from key k on, where one follows it.
+  void enter(std::size_t k) {
+    segment_ = k;
+    if (k + 1 >= keys_.size()) return;
+    const CurveKey& a = keys_[k];
+    const CurveKey& b = keys_[k + 1];
+    // The end keys stand in for the keys beyond them.
+    const double p0 = k > 0 ? keys_[k - 1].value : a.value;
+    const double p1 = a.value;
+    const double p2 = b.value;
+    const double p3 = k + 2 < keys_.size() ? keys_[k + 2].value : b.value;
+    current_ = {a.ease,
+                position(k),
+                position(k + 1) - position(k),
+                p1,
+                p2 - p1,
+                2 * p1,
+                p2 - p0,
+                2 * p0 - 5 * p1 + 4 * p2 - p3,
+                3 * p1 - p0 - 3 * p2 + p3};
+  }
+
+  template <Ease kind>
+  int fill_segment(int f, int stop, float*& out, std::size_t stride) const {
+    for (; f < stop; ++f, out += stride) *out = current_.value_at<kind>(f);
+    return f;
+  }
+
   const std::vector<CurveKey>& keys_;
   const int offset_;
   std::size_t segment_ = 0;
+  CurveSegment current_{};
 };
 
 }  // namespace framewise

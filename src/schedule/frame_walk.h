@@ -79,9 +79,7 @@ class FrameWalk {
     return running;
   }
 
-  static void fill_curve(CurveWalk& curve, int first, float* out) {
-    for (int k = 0; k < chunk_frames; ++k) out[static_cast<std::size_t>(k) * max_vars] = curve.value_at(first + k);
-  }
+  static void fill_curve(CurveWalk& curve, int first, float* out) { curve.fill(first, chunk_frames, out, max_vars); }
 
   const VarTable& var_table_;
   const int variables_;

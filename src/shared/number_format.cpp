@@ -13,10 +13,7 @@ namespace {
 
 constexpr int max_significant_digits = 16;
 
-constexpr char digit_pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+constexpr const char* digit_pairs = number_format_detail::digit_pairs;
 
 // Writes the `count` lowest digits of n, zeros in front where n has fewer.
 template <class Unsigned>
@@ -64,31 +61,8 @@ char* write_unsigned(char* out, std::uint64_t n) {
   return out + count;
 }
 
-// n is the value times 100, already rounded, below 10^8: the integer digits
-// without leading zeros (one at least), the point and two decimals. Values
-// of a few digits, the usual ones, take a short way of their own.
-char* write_hundredths(char* out, std::uint32_t n) {
-  std::uint32_t whole = n / 100;
-  std::uint32_t hundredths = n % 100;
-  if (whole < 10) {
-    *out++ = static_cast<char>('0' + whole);
-  } else if (whole < 100) {
-    std::memcpy(out, digit_pairs + 2 * std::size_t{whole}, 2);
-    out += 2;
-  } else if (whole < 10000) {
-    int count = whole < 1000 ? 3 : 4;
-    write_digits(out, whole, count);
-    out += count;
-  } else {
-    out = write_unsigned(out, whole);
-  }
-  *out = '.';
-  std::memcpy(out + 1, digit_pairs + 2 * std::size_t{hundredths}, 2);
-  return out + 3;
-}
-
 // n is the value times 10^decimals, already rounded. Two decimals below 10^8
-// never come here: format_fixed writes them through write_hundredths.
+// never come here: format_fixed writes them through format_hundredths.
 char* write_scaled(char* out, std::uint64_t n, int decimals) {
   if (decimals == 0) return write_unsigned(out, n);
   out = write_unsigned(out, n / 100);
@@ -166,12 +140,12 @@ constexpr auto powers_of_two = [] {
 
 char* format_unsigned(char* out, std::uint64_t n) { return write_unsigned(out, n); }
 
+char* format_large_hundredths(char* out, std::uint32_t whole) { return write_unsigned(out, whole); }
+
 char* format_fixed(char* out, float value, int decimals) {
   std::uint32_t hundredths;
-  if (decimals == 2 && short_hundredths(value, hundredths)) {
-    if (value < 0) *out++ = '-';  // none on a zero of either sign
-    return write_hundredths(out, hundredths);
-  }
+  // None on a zero of either sign.
+  if (decimals == 2 && short_hundredths(value, hundredths)) return format_hundredths(out, hundredths, value < 0);
   if (!std::isfinite(value)) value = store_float(value);
   std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   std::uint32_t biased = (bits >> 23) & 0xFF;

@@ -30,6 +30,48 @@ inline bool short_hundredths(float value, std::uint32_t& rounded) {
   return true;
 }
 
+namespace number_format_detail {
+
+inline constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+}  // namespace number_format_detail
+
+// The whole part of a value from 10,000 on.
+char* format_large_hundredths(char* out, std::uint32_t whole);
+
+// Writes a value that short_hundredths rounded, with its sign, at `out` and
+// returns the end: the integer digits without leading zeros (one at least),
+// the point and two decimals. Values of a few digits, the usual ones, take a
+// short way of their own; inline, as every value of the script comes here.
+inline char* format_hundredths(char* out, std::uint32_t hundredths, bool negative) {
+  using number_format_detail::digit_pairs;
+  if (negative) *out++ = '-';
+  const std::uint32_t whole = hundredths / 100;
+  const std::uint32_t cents = hundredths % 100;
+  if (whole < 10) {
+    *out++ = static_cast<char>('0' + whole);
+  } else if (whole < 100) {
+    std::memcpy(out, digit_pairs + 2 * std::size_t{whole}, 2);
+    out += 2;
+  } else if (whole < 1000) {
+    *out = static_cast<char>('0' + whole / 100);
+    std::memcpy(out + 1, digit_pairs + 2 * std::size_t{whole % 100}, 2);
+    out += 3;
+  } else if (whole < 10000) {
+    std::memcpy(out, digit_pairs + 2 * std::size_t{whole / 100}, 2);
+    std::memcpy(out + 2, digit_pairs + 2 * std::size_t{whole % 100}, 2);
+    out += 4;
+  } else {
+    out = format_large_hundredths(out, whole);
+  }
+  *out = '.';
+  std::memcpy(out + 1, digit_pairs + 2 * std::size_t{cents}, 2);
+  return out + 3;
+}
+
 // Writes n in decimal at `out` (at most 20 characters) and returns the end.
 char* format_unsigned(char* out, std::uint64_t n);
 
@@ -51,7 +93,7 @@ class TwoDecimalsColumn {
     const std::uint64_t key = std::uint64_t{rounded} << 1 | static_cast<std::uint64_t>(value < 0);
     if (key != last_key_) {
       last_key_ = key;
-      last_size_ = static_cast<std::size_t>(format_fixed(last_text_, value, 2) - last_text_);
+      last_size_ = static_cast<std::size_t>(format_hundredths(last_text_, rounded, value < 0) - last_text_);
     }
     std::memcpy(out, last_text_, sizeof last_text_);  // a fixed size: a few moves, no call
     return out + last_size_;

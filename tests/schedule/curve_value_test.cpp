@@ -40,18 +40,16 @@ TEST(CurveValue, EachEasingFromZeroToTenOverFramesOneToFive) {
       {Ease::in_out, {0, 1.25f, 5, 8.75f, 10}},
       {Ease::smooth, {0, 1.5625f, 5, 8.4375f, 10}},
       {Ease::smoother, {0, 1.03515625f, 5, 8.96484375f, 10}},
-      {Ease::sine, {0, walk_curve({{1, 0, Ease::sine}, {5, 10}}, 2)[1], 5, 0, 10}},
   };
-  for (const Case& c : cases) {
-    std::vector<float> got = walk_curve({{1, 0, c.ease}, {5, 10}}, 5);
-    if (c.ease == Ease::sine) {
-      // (1 - cos(pi/4)) / 2 at a quarter, and the mirror image past the middle.
-      EXPECT_FLOAT_EQ(got[1], static_cast<float>(10 * (1 - 0.70710678118654752) / 2));
-      EXPECT_EQ(got[3], 10 - got[1]);
-      got[3] = 0;
-    }
-    EXPECT_EQ(got, c.values) << ease_name(c.ease);
-  }
+  for (const Case& c : cases) EXPECT_EQ(walk_curve({{1, 0, c.ease}, {5, 10}}, 5), c.values) << ease_name(c.ease);
+  // (1 - cos(pi t)) / 2: exact at the ends and the middle, its mirror image
+  // past the middle.
+  const std::vector<float> sine = walk_curve({{1, 0, Ease::sine}, {5, 10}}, 5);
+  EXPECT_FLOAT_EQ(sine[1], static_cast<float>(10 * (1 - 0.70710678118654752) / 2));
+  EXPECT_EQ(sine[0], 0);
+  EXPECT_EQ(sine[2], 5);
+  EXPECT_EQ(sine[3], 10 - sine[1]);
+  EXPECT_EQ(sine[4], 10);
   EXPECT_EQ(two_decimals(walk_curve({{1, 0, Ease::smoother}, {5, 10}}, 2)[1]), "1.04");
 }
 
@@ -90,7 +88,9 @@ TEST(CurveValue, TheFrameWalkGivesCurvesBesideRampsAndRefusesFramesOutOfOrder) {
   for (int f = 1; f <= 1000; ++f) {
     const float* at = walk.values_at(f);
     ASSERT_EQ(at[0], alone.value_at(f)) << f;
-    if (f == 499) EXPECT_EQ(two_decimals(at[1]), "4.99");  // the ramp still accumulates
+    if (f == 499) {
+      EXPECT_EQ(two_decimals(at[1]), "4.99");  // the ramp still accumulates
+    }
   }
   FrameWalk skipping(table, 2, 1);
   skipping.values_at(1);
