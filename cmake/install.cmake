@@ -17,6 +17,7 @@ if(WIN32)
   install_with_crlf(${PROJECT_SOURCE_DIR}/LICENSE . LICENSE.txt)
   install_with_crlf(${PROJECT_SOURCE_DIR}/examples/ball.pov examples ball.pov)
   install_with_crlf(${PROJECT_SOURCE_DIR}/examples/ball-answers.txt examples ball-answers.txt)
+  install_with_crlf(${PROJECT_SOURCE_DIR}/examples/ball-keys.toml examples ball-keys.toml)
   return()
 endif()
 
@@ -42,6 +43,7 @@ if(FRAMEWISE_PACKAGE_BUILD)
 endif()
 install(FILES ${CMAKE_BINARY_DIR}/framewise.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md LICENSE docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES examples/ball.pov examples/ball-answers.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+install(FILES examples/ball.pov examples/ball-answers.txt examples/ball-keys.toml
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 # The README's pictures, where its links find them.
-install(FILES docs/ball-frames.png docs/ball.gif DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES docs/ball-frames.png docs/ball.gif docs/ball-keys.gif DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

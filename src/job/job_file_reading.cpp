@@ -63,9 +63,10 @@ class Fields {
     for (auto&& [key, node] : table) {
       bool is_known = false;
       for (std::string_view name : known) is_known = is_known || key.str() == name;
-      if (!is_known)
+      if (!is_known) {
         refuse(key.source().begin.line, field_name(key.str()),
                context_.empty() ? "not a field of a job file" : "not a field of a variable");
+      }
     }
   }
 
@@ -182,12 +183,9 @@ void read_variable(const toml::table& table, int number, const JobSettings& sett
 
   if (keys != nullptr) {
     for (const toml::node* other : {start, end, mid}) {
-      if (other != nullptr)
-        fields.refuse_field(*other,
-                            other == mid     ? "mid"
-                            : other == start ? "start"
-                                             : "end",
-                            "a variable moves through keys, or from start to end: not both");
+      if (other == nullptr) continue;
+      const std::string_view name = other == mid ? "mid" : other == start ? "start" : "end";
+      fields.refuse_field(*other, name, "a variable moves through keys, or from start to end: not both");
     }
     const auto* list = keys->as_array();
     if (list == nullptr || list->size() < 2) fields.refuse_field(*keys, "keys", "a list of two keys or more is wanted");
@@ -215,19 +213,22 @@ void read_variable(const toml::table& table, int number, const JobSettings& sett
   // a job of no frames.
   const int first_frame = settings.first_frame;
   const int last_frame = settings.last_frame;
-  if (first.frame == 0)
+  const int start_frame = static_cast<int>(first.frame);
+  const int end_frame = static_cast<int>(last.frame);
+  if (start_frame == 0) {
     fields.refuse_field(*start, "start", "frames count from 1; a ramp already under way starts at -1 or earlier");
-  if (first.frame != first_frame && first.frame >= last_frame) {
-    fields.refuse_field(*start, "start",
-                        "the start frame " + std::to_string(static_cast<int>(first.frame)) +
-                            " is not before the last frame " + std::to_string(last_frame));
   }
-  if (last.frame > last_frame) {
-    fields.refuse_field(*end, "end",
-                        "the end frame " + std::to_string(static_cast<int>(last.frame)) + " is past the last frame " +
+  if (start_frame != first_frame && start_frame >= last_frame) {
+    fields.refuse_field(*start, "start",
+                        "the start frame " + std::to_string(start_frame) + " is not before the last frame " +
                             std::to_string(last_frame));
   }
-  if (last.frame == 0 && last_frame != 0) fields.refuse_field(*end, "end", "frames count from 1");
+  if (end_frame > last_frame) {
+    fields.refuse_field(
+        *end, "end",
+        "the end frame " + std::to_string(end_frame) + " is past the last frame " + std::to_string(last_frame));
+  }
+  if (end_frame == 0 && last_frame != 0) fields.refuse_field(*end, "end", "frames count from 1");
   v.start_frame = first.frame;
   v.start_value = first.value;
   v.end_frame = last.frame;

@@ -93,7 +93,8 @@ bool is_utf8(std::string_view text) {
     if (lead < 0x80) {
       ++i;
       continue;
-    } else if ((lead & 0xe0) == 0xc0) {
+    }
+    if ((lead & 0xe0) == 0xc0) {
       length = 2;
       code = lead & 0x1f;
     } else if ((lead & 0xf0) == 0xe0) {
