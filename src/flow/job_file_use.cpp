@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "job/job_file_reading.h"
 #include "output/image_name_warning.h"
@@ -37,6 +39,14 @@ ScriptShell script_shell_named(const JobSettings& settings) {
   return settings.script_file.value.ends_with(".sh") ? ScriptShell::sh : ScriptShell::dos;
 }
 
+bool script_is_job_file(const JobSettings& settings, const std::string& job_file) {
+  const std::filesystem::path script = settings.script_file.value;
+  const std::filesystem::path file = job_file;
+  if (script.lexically_normal() == file.lexically_normal()) return true;
+  std::error_code error;  // a name that names nothing yet is no other file
+  return std::filesystem::equivalent(script, file, error);
+}
+
 void write_script(Console& console, const Job& job) {
   if (job.script_shell == ScriptShell::sh) {
     write_shell_script(console, job);
@@ -52,6 +62,11 @@ int write_job_file_script(Console& console, Job& job, const CommandLine& line) {
   // Only DOS cuts image names; a job file holds no answer that was cut.
   if (job.script_shell == ScriptShell::dos) report += image_name_warning(job.settings);
   write_error_text(console, report);
+  if (script_is_job_file(job.settings, line.job_file)) {
+    write_error_text(console, "Can't write script " + job.settings.script_file.value +
+                                  ": it is the job file; nothing was written\n");
+    return 1;
+  }
   write_script(console, job);
   note_script_written(console, job.settings);
   return 0;

@@ -21,6 +21,10 @@ int load_job_file(Console& console, const std::string& name, Job& job, bool miss
 // The kind of script a name asks for: the shell script for NAME.sh.
 ScriptShell script_shell_named(const JobSettings& settings);
 
+// Whether the job's script would be written over its job file (the same
+// name, or another name for the same file): it must not be.
+bool script_is_job_file(const JobSettings& settings, const std::string& job_file);
+
 // Writes the job's script, of the job's kind.
 void write_script(Console& console, const Job& job);
 

@@ -109,5 +109,21 @@ TEST_F(JobFileFaults, AFileThatCannotBeReadIsNamedWithItsReason) {
   }
 }
 
+TEST_F(JobFileFaults, AScriptNamedAsItsJobFileIsNotWrittenOverIt) {
+  const std::string text = "script = \"job.toml\"\nframes = 2\n";
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"job.toml"}, std::vector<std::string>{"--edit", "./job.toml"}}) {
+    write_file("job.toml", text);
+    // The interview: every answer empty, confirmed.
+    testing::TextConsole console(std::string(13, '\n') + "y\n");
+    Job job;
+    EXPECT_EQ(run_program(console, job, arguments), 1) << arguments[0];
+    EXPECT_NE(console.errors.find("Can't write script job.toml: it is the job file"), std::string::npos)
+        << console.errors;
+    EXPECT_EQ(file_text("job.toml"), text) << arguments[0];
+    EXPECT_EQ(folder_names(), std::vector<std::string>{"job.toml"}) << arguments[0];
+  }
+}
+
 }  // namespace
 }  // namespace framewise
