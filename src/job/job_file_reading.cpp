@@ -54,8 +54,8 @@ std::string_view type_name(const toml::node& node) {
 
 constexpr std::string_view blanks = " \t\n\v\f\r";
 
-// Reads the fields of one table, each once, and refuses any key it was not
-// asked for: a misspelt field must not be taken for an absent one.
+// The fields of one table, read by name; a key that names no field is
+// refused at once: a misspelt field must not be taken for an absent one.
 class Fields {
  public:
   Fields(const toml::table& table, std::string context, std::initializer_list<std::string_view> known)
@@ -101,8 +101,6 @@ class Fields {
     field.assign(value);
   }
 
-  std::int16_t read_whole(const toml::node& node, std::string_view name) const { return whole_number(node, name); }
-
   void read_whole(std::string_view name, std::int16_t& field) const {
     if (const toml::node* node = find(name)) field = whole_number(*node, name);
   }
@@ -131,8 +129,6 @@ class Fields {
     if (!(std::fabs(value) < largest + 0x1p103)) refuse_field(node, name, "the value lies beyond a 32-bit float");
     return static_cast<float>(std::clamp(value, -largest, largest));
   }
-
-  const toml::table& table() const { return table_; }
 
  private:
   const toml::table& table_;

@@ -3,16 +3,13 @@
 // others the DOS script. Beside the sanitizers it checks on every input that
 // the program ends, and that a script reported as written holds what a
 // script of its kind must (script_checks.h).
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "flow/interview_loop.h"
+#include "fuzz/confined_file_creation.h"
 #include "fuzz/script_checks.h"
 #include "job/job_record.h"
 #include "support/text_console.h"
@@ -20,13 +17,12 @@
 using namespace framewise;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static std::string folder = (std::filesystem::temp_directory_path() / "framewise-fuzz-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) std::abort();
+  enter_fuzz_folder("framewise-fuzz");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
+  empty_fuzz_folder();
   testing::TextConsole console(std::string_view(reinterpret_cast<const char*>(data), size));
   Job job;
   const bool shell = size % 2 == 0;

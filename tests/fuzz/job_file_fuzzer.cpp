@@ -3,17 +3,14 @@
 // 1 or the bad-file status, a fault in one line; a script reported as
 // written holds what a script of its kind must (script_checks.h); and the
 // job read saves as a text that reads back as the same text.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "flow/interview_loop.h"
+#include "fuzz/confined_file_creation.h"
 #include "fuzz/script_checks.h"
 #include "job/job_file_reading.h"
 #include "job/job_file_text.h"
@@ -24,13 +21,12 @@
 using namespace framewise;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static std::string folder = (std::filesystem::temp_directory_path() / "framewise-job-fuzz-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) std::abort();
+  enter_fuzz_folder("framewise-job-fuzz");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
+  empty_fuzz_folder();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::ofstream("job.toml", std::ios::binary) << text;
   testing::TextConsole console;
