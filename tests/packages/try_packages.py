@@ -136,7 +136,7 @@ def try_zip(windows_build, version, expected):
     if not check(os.path.exists(path), f"no {path}"):
         return
     top = f"framewise-{version}-win64/"
-    texts = ["README.txt", "LICENSE.txt", "examples/ball.pov", "examples/ball-answers.txt"]
+    texts = ["README.txt", "LICENSE.txt", "examples/ball.pov", "examples/ball-answers.txt", "examples/ball-keys.toml"]
     with tempfile.TemporaryDirectory() as folder:
         with zipfile.ZipFile(path) as z:
             names = {n for n in z.namelist() if not n.endswith("/")}
