@@ -75,6 +75,16 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       {settings + "[[variable]]\nstart = [1, 0]\nend = [10, 5]\nease = 3\n",
        "job.toml:9: ease (variable 1): ", "not a whole number"},
       {settings + "[variable]\nname = \"X\"\n", "job.toml:6: variable: ", "[[variable]]"},
+      {settings + "width = 1979-05-27\n", "job.toml:6: width: ", "not a date or a time"},
+      {settings + "[[variable]]\nstart = [1, true]\nend = [10, 5]\n",
+       "job.toml:7: start (variable 1): ", "not true or false"},
+      {settings + "[[variable]]\nstart = [1, 0, 2]\nend = [10, 5]\n",
+       "job.toml:7: start (variable 1): ", "[frame, value] is wanted"},
+      {settings + "[[variable]]\nstart = [1, 0]\nend = [10, 0]\nmid = [2]\n",
+       "job.toml:9: mid (variable 1): ", "not a list"},
+      // What the file quoted is shown escaped, so that the fault stays one line.
+      {with("include = \"v.inc\"", "include = \"v\\n.inc\""), "job.toml:2: include: ", "\"v\\n.inc\" holds a blank"},
+      {settings + "\"a\\u0007b\" = 1\n", "job.toml:6: a\\x07b: ", "not a field"},
   };
   for (const Case& c : cases) {
     write_file("job.toml", c.text);

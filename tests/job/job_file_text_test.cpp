@@ -83,6 +83,31 @@ TEST_F(RoundTrip, TheInterviewsJobSavedAndWrittenAgainGivesTheSameScript) {
   }
 }
 
+TEST_F(RoundTrip, AnswersWithQuotesBackslashesControlCharactersAndUtf8ReadBackAsTyped) {
+  // A per-frame batch and switches taken whole, with what TOML escapes.
+  const std::string answers =
+      "caf\xc3\xa9.pov\nv\"1\\.inc\n\xe2\x82\xac.bat\n\x01R\n"
+      "say \"hi\"\t\\ \x7f\r there\n\n\n\"\\\n\n\t\n+a\x1b\n2\n1\nX\n1 0\n2 1\ny\n";
+  const Written first = from_interview(answers, {});
+  EXPECT_EQ(first.job.settings.frame_batch.value, "say \"hi\"\t\\ \x7f\r there");
+  expect_round_trip(first, {}, "escaped answers");
+}
+
+TEST_F(RoundTrip, AnAnswerThatIsNotUtf8IsNotSavedAndNothingIsWritten) {
+  // Latin-1, an overlong encoding, a surrogate, a code point past U+10FFFF,
+  // a sequence cut short: none can stand in a job file as typed.
+  for (const std::string name : {"caf\xe9", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "ab\xe2\x82"}) {
+    std::ofstream("job.toml", std::ios::binary) << "frames = 2\n";
+    testing::TextConsole console("s.pov\nv.inc\na.bat\nR\n\n\n\n\n\n\n\n\n1\n" + name + "\n1 0\n2 1\ny\n");
+    Job job;
+    EXPECT_EQ(run_program(console, job, {"--edit", "job.toml"}), 1);
+    EXPECT_NE(console.errors.find("the answer for name (variable 1) is not UTF-8 text"), std::string::npos)
+        << console.errors;
+    EXPECT_EQ(file_text("job.toml"), "frames = 2\n");
+    EXPECT_FALSE(std::filesystem::exists("a.bat"));
+  }
+}
+
 TEST_F(RoundTrip, CurvesOfEveryEasingSavedAndWrittenAgainGiveTheSameScript) {
   std::string text = "script = \"c.sh\"\nframes = 30\n";
   for (std::string_view ease : ease_names) {
