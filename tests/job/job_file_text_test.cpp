@@ -158,6 +158,9 @@ TEST_F(RoundTrip, TheInterviewsVariablesFromAJobFileMoveAsTheInterviewsDo) {
       {"1 2\n19 2\n5\n", "start = [1, 2]\nend = [19, 2]\nmid = 5\n"},
       {"2 2\n19 2\n-0.3\n", "start = [2, 2]\nend = [19, 2]\nmid = -0.3\n"},
       {"-4 1\n7 1\n8\n", "start = [-4, 1]\nend = [7, 1]\nmid = 8\n"},
+      // Equal values and no mid in the file: the value stands, as a mid
+      // answer of the same value makes it.
+      {"1 3\n20 3\n3\n", "start = [1, 3]\nend = [20, 3]\n"},
   };
   for (const Case& c : cases) {
     const Written interviewed =
