@@ -167,6 +167,9 @@ TEST(TwoDecimalsColumn, WritesWhatFormatFixedWrites) {
     values.push_back(ramp);
     if (i % 97 == 0) values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
   }
+  // A curve's values, new every frame: every digit count below 10,000 and
+  // past it, both signs.
+  for (int i = -1600; i < 1600; ++i) values.push_back(static_cast<float>(i) * 6.37f + 0.004f);
   TwoDecimalsColumn column;
   for (float value : values) {
     if (std::isnan(value)) continue;  // never a frame value
