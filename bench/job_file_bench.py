@@ -8,11 +8,13 @@
   frame, so that the script is small), against one of a single variable
   with two keys: the difference is the reading.
 
-    python3 bench/job_file_bench.py build/framewise [runs] [--shell=sh]
+    python3 bench/job_file_bench.py build/framewise [runs] [--shell=sh] [--under-time]
 
 Each side runs as one process started directly, its standard input empty
 and its standard error (the summary) thrown away, interleaved with the
-other. Run by hand; the machine is shared, so read the ratios."""
+other. With --under-time both sides run under /usr/bin/time instead, as
+bench/largest_job.py runs them: its own start, added to both, narrows the
+ratio. Run by hand; the machine is shared, so read the ratios."""
 import os
 import statistics
 import subprocess
@@ -34,7 +36,9 @@ def curve_job(script, frames, variables, keys):
     return "\n".join(lines) + "\n"
 
 
-def timed(command, folder, stdout=subprocess.DEVNULL):
+def timed(command, folder, stdout=subprocess.DEVNULL, under_time=False):
+    if under_time:
+        command = ["/usr/bin/time", "-o", os.devnull, "-f", "%M"] + command
     start = time.perf_counter()
     done = subprocess.run(command, cwd=folder, stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.DEVNULL)
     elapsed = time.perf_counter() - start
@@ -44,7 +48,8 @@ def timed(command, folder, stdout=subprocess.DEVNULL):
 
 
 def main():
-    options = [a for a in sys.argv[1:] if a.startswith("--")]
+    under_time = "--under-time" in sys.argv
+    options = [a for a in sys.argv[1:] if a.startswith("--") and a != "--under-time"]
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     binary = os.path.abspath(args[0])
     runs = int(args[1]) if len(args) > 1 else 21
@@ -61,9 +66,9 @@ def main():
             for name in (script, "copy"):
                 if os.path.exists(os.path.join(folder, name)):
                     os.remove(os.path.join(folder, name))
-            written.append(timed([binary] + options + ["big.toml"], folder))
+            written.append(timed([binary] + options + ["big.toml"], folder, under_time=under_time))
             with open(os.path.join(folder, "copy"), "wb") as out:
-                copied.append(timed(["cat", script], folder, out))
+                copied.append(timed(["cat", script], folder, out, under_time))
             reading.append(timed([binary, "keys.toml"], folder))
             small.append(timed([binary, "small.toml"], folder))
         size = os.path.getsize(os.path.join(folder, script))
