@@ -132,10 +132,16 @@ int run_program(Console& console, Job& job, const std::vector<std::string>& argu
       case CommandLine::Action::refuse:
         write_error_text(console, "framewise: " + line.fault + "\n" + std::string(usage_text));
         return usage_status;
-      case CommandLine::Action::run_job_file:
-        return write_job_file_script(console, job, line);
+      case CommandLine::Action::run_job_file: {
+        const int status = write_job_file_script(console, job, line);
+        console.restore_terminal();
+        return status;
+      }
       case CommandLine::Action::edit_job_file: {
-        if (const int status = load_job_file(console, line.job_file, job, true); status != 0) return status;
+        if (const int status = load_job_file(console, line.job_file, job, true); status != 0) {
+          console.restore_terminal();
+          return status;
+        }
         EditedFile edited{line.job_file, !line.shell_given, {}};
         for (std::size_t i = 0; i < max_vars; ++i) edited.had_keys[i] = job.var_table[i].is_curve();
         job.script_shell = line.script_shell;
