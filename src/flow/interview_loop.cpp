@@ -85,11 +85,7 @@ void write_edited(Console& console, const Job& job, const EditedFile& edited) {
                                   " is not UTF-8 text; nothing was written\n");
     end_program(1);
   }
-  if (script_is_job_file(job.settings, edited.name)) {
-    write_error_text(console, "Can't write script " + job.settings.script_file.value +
-                                  ": it is the job file; nothing was written\n");
-    end_program(1);
-  }
+  if (refuse_script_over_job_file(console, job.settings, edited.name)) end_program(1);
   write_script(console, job);
   save_job_file(console, edited.name, job);
   write_text(console, format_text("\n Job file %s has been saved", {std::string_view(edited.name)}));

@@ -39,12 +39,16 @@ ScriptShell script_shell_named(const JobSettings& settings) {
   return settings.script_file.value.ends_with(".sh") ? ScriptShell::sh : ScriptShell::dos;
 }
 
-bool script_is_job_file(const JobSettings& settings, const std::string& job_file) {
+bool refuse_script_over_job_file(Console& console, const JobSettings& settings, const std::string& job_file) {
   const std::filesystem::path script = settings.script_file.value;
   const std::filesystem::path file = job_file;
-  if (script.lexically_normal() == file.lexically_normal()) return true;
   std::error_code error;  // a name that names nothing yet is no other file
-  return std::filesystem::equivalent(script, file, error);
+  if (script.lexically_normal() != file.lexically_normal() && !std::filesystem::equivalent(script, file, error)) {
+    return false;
+  }
+  write_error_text(console,
+                   "Can't write script " + settings.script_file.value + ": it is the job file; nothing was written\n");
+  return true;
 }
 
 void write_script(Console& console, const Job& job) {
@@ -62,11 +66,7 @@ int write_job_file_script(Console& console, Job& job, const CommandLine& line) {
   // Only DOS cuts image names; a job file holds no answer that was cut.
   if (job.script_shell == ScriptShell::dos) report += image_name_warning(job.settings);
   write_error_text(console, report);
-  if (script_is_job_file(job.settings, line.job_file)) {
-    write_error_text(console, "Can't write script " + job.settings.script_file.value +
-                                  ": it is the job file; nothing was written\n");
-    return 1;
-  }
+  if (refuse_script_over_job_file(console, job.settings, line.job_file)) return 1;
   write_script(console, job);
   note_script_written(console, job.settings);
   return 0;

@@ -22,8 +22,9 @@ int load_job_file(Console& console, const std::string& name, Job& job, bool miss
 ScriptShell script_shell_named(const JobSettings& settings);
 
 // Whether the job's script would be written over its job file (the same
-// name, or another name for the same file): it must not be.
-bool script_is_job_file(const JobSettings& settings, const std::string& job_file);
+// name, or another name for the same file), which it must not be: then says
+// so on standard error.
+bool refuse_script_over_job_file(Console& console, const JobSettings& settings, const std::string& job_file);
 
 // Writes the job's script, of the job's kind.
 void write_script(Console& console, const Job& job);
