@@ -100,9 +100,25 @@ def end_the_program(terminal, folder, name, action):
             terminal.wait_for(DONE, name)
             time.sleep(0.3)
         else:
-            time.sleep(1.0)
+            # Mid-write: the writer blocks in a write to the FIFO that nobody
+            # reads. Waited for, not slept for: on a busy machine a second
+            # could still find the program at its confirmation.
+            wait_until_blocked_in_pipe_write(program_pid(folder), name)
             check(DONE not in "\n".join(terminal.screen()), f"{name}: the script was written to the end")
         os.kill(program_pid(folder), signal.SIGINT if how == "Ctrl-C" else how)
+
+
+def wait_until_blocked_in_pipe_write(pid, name):
+    """Until the kernel names a pipe write as where the process sleeps."""
+    deadline = time.time() + 60
+    where = ""
+    while time.time() < deadline:
+        with open(f"/proc/{pid}/wchan") as f:
+            where = f.read()
+        if "pipe_w" in where:  # pipe_write, or anon_pipe_write on newer kernels
+            return
+        time.sleep(0.02)
+    check(False, f"{name}: the program never blocked writing to the FIFO (it sleeps in {where!r})")
 
 
 def run_case(command, windows, folder, case):
