@@ -18,8 +18,10 @@ namespace framewise {
 namespace {
 
 // A fixed piece of text in a frame block, its line ends already CR LF, in a
-// buffer of the writer's own. Every piece fits: the longest, the call line's
-// head, holds at most 5 + 79 + 1 + 5 characters.
+// buffer of the writer's own. Every piece fits: the longest, the last
+// variable's line end with the render line's head, holds at most
+// 4 + 15 + 2 + 82 bytes, and the render line's end with the call line's
+// head 7 + 5 + 79 + 1 + 5.
 struct Piece {
   static constexpr std::size_t room = 128;
   // Short pieces, nearly all of them, are copied as one run of this many

@@ -140,8 +140,6 @@ constexpr auto powers_of_two = [] {
 
 char* format_unsigned(char* out, std::uint64_t n) { return write_unsigned(out, n); }
 
-char* format_large_hundredths(char* out, std::uint32_t whole) { return write_unsigned(out, whole); }
-
 char* format_fixed(char* out, float value, int decimals) {
   std::uint32_t hundredths;
   // None on a zero of either sign.

@@ -39,8 +39,8 @@ inline constexpr char digit_pairs[] =
 
 }  // namespace number_format_detail
 
-// The whole part of a value from 10,000 on.
-char* format_large_hundredths(char* out, std::uint32_t whole);
+// Writes n in decimal at `out` (at most 20 characters) and returns the end.
+char* format_unsigned(char* out, std::uint64_t n);
 
 // Writes a value that short_hundredths rounded, with its sign, at `out` and
 // returns the end: the integer digits without leading zeros (one at least),
@@ -65,15 +65,12 @@ inline char* format_hundredths(char* out, std::uint32_t hundredths, bool negativ
     std::memcpy(out + 2, digit_pairs + 2 * std::size_t{whole % 100}, 2);
     out += 4;
   } else {
-    out = format_large_hundredths(out, whole);
+    out = format_unsigned(out, whole);
   }
   *out = '.';
   std::memcpy(out + 1, digit_pairs + 2 * std::size_t{cents}, 2);
   return out + 3;
 }
-
-// Writes n in decimal at `out` (at most 20 characters) and returns the end.
-char* format_unsigned(char* out, std::uint64_t n);
 
 // Writes one variable's values, frame after frame, with two decimals as
 // format_fixed does. A slow ramp shows the same text on many frames running,

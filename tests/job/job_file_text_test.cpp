@@ -12,7 +12,6 @@
 #include "flow/interview_loop.h"
 #include "job/job_file_reading.h"
 #include "schedule/frame_walk.h"
-#include "schedule/motion.h"
 #include "support/scratch_folder.h"
 #include "support/text_console.h"
 
@@ -28,8 +27,6 @@ struct Written {
   Job job;
   std::string script;
 };
-
-using JobFileRoundTrip = testing::ScratchFolder;
 
 class RoundTrip : public testing::ScratchFolder {
  protected:
