@@ -5,6 +5,7 @@
 
 #include "job/job_record.h"
 #include "shared/console_text.h"
+#include "shared/number_format.h"
 #include "shared/text_format.h"
 
 namespace framewise {
@@ -60,11 +61,16 @@ constexpr std::size_t keys_line_length = 56;
 void append_keys(std::string& out, const SummaryTexts& form, const AnimVar& v) {
   append_format(out, form.keys_head, {v.name, ease_name(v.ease)});
   std::string line;
+  std::string item;
   for (std::size_t k = 0; k < v.keys.size(); ++k) {
     const CurveKey& key = v.keys[k];
-    std::string item = format_text("%.0f %.2f", {key.frame, key.value});
-    if (k + 1 < v.keys.size() && key.ease != v.ease) item += " " + std::string(ease_name(key.ease));
-    if (k + 1 < v.keys.size()) item += ",";
+    // Written straight into one buffer: a job may have thousands of keys.
+    char number[2 * max_fixed_length + 1];
+    char* end = format_fixed(number, key.frame, 0);
+    *end++ = ' ';
+    item.assign(number, format_fixed(end, key.value, 2));
+    if (k + 1 < v.keys.size() && key.ease != v.ease) item.append(" ").append(ease_name(key.ease));
+    if (k + 1 < v.keys.size()) item += ',';
     if (!line.empty() && line.size() + 1 + item.size() > keys_line_length) {
       append_format(out, form.keys_line, {std::string_view(line)});
       line.clear();

@@ -1,6 +1,5 @@
 #include "output/render_script.h"
 
-#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -133,17 +132,16 @@ class CountingText {
   std::size_t size_ = 0;
 };
 
-// `values`: this frame's value of each variable, written through its
-// column. The frame number counts from 1, the image number from 000.
+// `values`: this frame's value of each variable. The frame number counts from 1, the image number from 000.
 void write_frame_block(ScriptFile& script, const FrameBlock& block, const CountingText& frame_number,
-                       const CountingText& image_number, const float* values, TwoDecimalsColumn* columns) {
+                       const CountingText& image_number, const float* values) {
   char* out = script.reserve(block.largest);
   out = block.frame_comment.put(out);
   out = frame_number.put(out);
   const std::size_t variables = block.joints.size() - 1;
   for (std::size_t i = 0; i < variables; ++i) {
     out = block.joints[i].put(out);
-    out = columns[i].write(out, values[i]);
+    out = format_two_decimals(out, values[i]);
   }
   out = block.joints[variables].put(out);
   out = image_number.put(out);
@@ -166,11 +164,10 @@ void write_render_script(Console& console, const Job& job) {
 
   const FrameBlock block = frame_block(job);
   FrameWalk walk(job.var_table, s.var_count, s.first_frame);
-  std::array<TwoDecimalsColumn, max_vars> columns;
   CountingText frame_number(1, 1);
   CountingText image_number(0, 3);
   for (int n = 0; n < s.total_frames; ++n) {
-    write_frame_block(script, block, frame_number, image_number, walk.values_at(n + 1), columns.data());
+    write_frame_block(script, block, frame_number, image_number, walk.values_at(n + 1));
     frame_number.count();
     image_number.count();
   }

@@ -52,7 +52,9 @@ class ScriptFile {
   void close();
 
  private:
-  static constexpr std::size_t buffer_size = 1 << 17;
+  // Each write costs the system a price of its own beside the bytes: a
+  // large script is written in a few dozen writes, not in hundreds.
+  static constexpr std::size_t buffer_size = 1 << 20;
 
   ScriptFile(Console& console, const std::string& name, bool executable, std::string open_failure,
              std::string write_failure);

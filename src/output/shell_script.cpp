@@ -94,7 +94,7 @@ class FrameRecords {
       const Line& line = lines_[i];
       std::memcpy(end, line.head, sizeof line.head);  // a fixed size: a few moves, no call
       end += line.head_size;
-      end = columns_[i].write(end, values[i]);
+      end = format_two_decimals(end, values[i]);
       *end++ = ';';
       *end++ = '\n';
     }
@@ -116,7 +116,6 @@ class FrameRecords {
 
   FrameWalk walk_;
   std::vector<Line> lines_;
-  std::array<TwoDecimalsColumn, max_vars> columns_;
   std::size_t width_ = 0;
 };
 

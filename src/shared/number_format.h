@@ -5,6 +5,8 @@
 // rounds to zero (-0.00), and no sign on a zero of either sign.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -72,36 +74,64 @@ inline char* format_hundredths(char* out, std::uint32_t hundredths, bool negativ
   return out + 3;
 }
 
-// Writes one variable's values, frame after frame, with two decimals as
-// format_fixed does. A slow ramp shows the same text on many frames running,
-// so a value whose rounded hundredths and sign are those of the value before
-// is copied from the text before instead of being formatted again.
-class TwoDecimalsColumn {
- public:
-  // `out` must have room for max_fixed_length bytes, written or not.
-  char* write(char* out, float value) {
-    std::uint32_t rounded;
-    if (!short_hundredths(value, rounded)) {  // beyond the texts kept here
-      last_key_ = no_key;
-      return format_fixed(out, value, 2);
-    }
-    // The text is the rounded hundredths and the sign as it shows: none on a
-    // zero of either sign.
-    const std::uint64_t key = std::uint64_t{rounded} << 1 | static_cast<std::uint64_t>(value < 0);
-    if (key != last_key_) {
-      last_key_ = key;
-      last_size_ = static_cast<std::size_t>(format_hundredths(last_text_, rounded, value < 0) - last_text_);
-    }
-    std::memcpy(out, last_text_, sizeof last_text_);  // a fixed size: a few moves, no call
-    return out + last_size_;
-  }
+namespace number_format_detail {
 
- private:
-  static constexpr std::uint64_t no_key = ~std::uint64_t{0};
-  std::uint64_t last_key_ = no_key;
-  // At most a sign, 6 digits, the point and two decimals.
-  char last_text_[16] = {};
-  std::size_t last_size_ = 0;
-};
+// For each whole part below 1000: its digits as the low bytes, the first
+// digit lowest, and their count in the top byte.
+inline constexpr std::array<std::uint32_t, 1000> whole_texts = [] {
+  std::array<std::uint32_t, 1000> texts{};
+  for (std::uint32_t n = 0; n < 1000; ++n) {
+    const std::uint32_t ones = '0' + n % 10;
+    const std::uint32_t tens = '0' + n / 10 % 10;
+    const std::uint32_t hundreds = '0' + n / 100;
+    if (n < 10) {
+      texts[n] = 1u << 24 | ones;
+    } else if (n < 100) {
+      texts[n] = 2u << 24 | ones << 8 | tens;
+    } else {
+      texts[n] = 3u << 24 | ones << 16 | tens << 8 | hundreds;
+    }
+  }
+  return texts;
+}();
+
+// The text of rounded hundredths below 100000, with its sign, as the bytes
+// of a word from its lowest on; gives its length. Without a branch: the
+// widths and signs of a curve's values follow no pattern a processor could
+// guess.
+inline std::size_t short_hundredths_word(std::uint32_t rounded, bool negative, std::uint64_t& word) {
+  const std::uint32_t whole = rounded / 100;
+  const std::uint32_t cents = rounded - whole * 100;
+  const std::uint32_t entry = whole_texts[whole];
+  const unsigned digits = entry >> 24;
+  std::uint16_t cent_digits;
+  std::memcpy(&cent_digits, digit_pairs + 2 * std::size_t{cents}, 2);
+  // The integer digits, then the point and two decimals ...
+  const std::uint64_t point_and_cents = std::uint64_t{'.'} | std::uint64_t{cent_digits} << 8;
+  const std::uint64_t text = (entry & 0xFFFFFF) | point_and_cents << (8 * digits);
+  // ... and the sign in front.
+  const std::uint64_t signed_text = text << 8 | '-';
+  word = negative ? signed_text : text;
+  return digits + 3 + std::size_t{negative};
+}
+
+}  // namespace number_format_detail
+
+// What format_fixed writes with two decimals, the way of every value of a
+// script: inline, and for the usual values, below 1000, put together in a
+// register and stored as one word. `out` must have room for
+// max_fixed_length bytes, written or not.
+inline char* format_two_decimals(char* out, float value) {
+  std::uint32_t rounded;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (short_hundredths(value, rounded) && rounded < 100000) {
+      std::uint64_t word;
+      const std::size_t size = number_format_detail::short_hundredths_word(rounded, value < 0, word);
+      std::memcpy(out, &word, sizeof word);  // a fixed size: one move, no call
+      return out + size;
+    }
+  }
+  return format_fixed(out, value, 2);
+}
 
 }  // namespace framewise

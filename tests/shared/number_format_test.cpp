@@ -155,11 +155,12 @@ TEST(NumberFormat, MatchesExactArithmeticAcrossTheFloatRange) {
   }
 }
 
-TEST(TwoDecimalsColumn, WritesWhatFormatFixedWrites) {
+TEST(FormatTwoDecimals, WritesWhatFormatFixedWrites) {
   // Runs of nearly equal values, as a slow ramp gives, signs and zeros of
-  // both signs, ties, and values past the texts the column keeps.
-  std::vector<float> values = {0.0f,      -0.0f,      -0.001f, 0.001f, -0.0f,   0.125f, 0.125f,  -1.5f,
-                               99999.99f, 999999.99f, 1e7f,    -1e12f, 3.4e38f, 0.005f, -0.005f, 0.0049999f};
+  // both signs, ties, and values past the short way's texts.
+  std::vector<float> values = {0.0f,    -0.0f,      -0.001f,    0.001f,   -0.0f,     0.125f,  0.125f,
+                               -1.5f,   99999.99f,  999999.99f, 1e7f,     -1e12f,    3.4e38f, 0.005f,
+                               -0.005f, 0.0049999f, 999.99f,    999.995f, -999.995f, 1000.0f};
   std::mt19937 random(7);
   float ramp = -3;
   for (int i = 0; i < 20000; ++i) {
@@ -170,11 +171,10 @@ TEST(TwoDecimalsColumn, WritesWhatFormatFixedWrites) {
   // A curve's values, new every frame: every digit count below 10,000 and
   // past it, both signs.
   for (int i = -1600; i < 1600; ++i) values.push_back(static_cast<float>(i) * 6.37f + 0.004f);
-  TwoDecimalsColumn column;
   for (float value : values) {
     if (std::isnan(value)) continue;  // never a frame value
     char buffer[max_fixed_length];
-    EXPECT_EQ(std::string(buffer, column.write(buffer, value)), fixed(value, 2)) << value;
+    EXPECT_EQ(std::string(buffer, format_two_decimals(buffer, value)), fixed(value, 2)) << value;
   }
 }
 
