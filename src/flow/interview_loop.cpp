@@ -79,29 +79,29 @@ Verdict run_interview(Console& console, Dialogue& dialogue, Job& job, const Edit
 
 // The confirmed job of an edited file: the script, then the file. An answer
 // the file cannot hold stops both before either is touched.
-void write_edited(Console& console, const Job& job, const EditedFile& edited) {
+void write_edited(Console& console, FileCreation& files, const Job& job, const EditedFile& edited) {
   if (const std::optional<std::string> field = answer_not_utf8(job)) {
     write_error_text(console, "Can't save job file " + edited.name + ": the answer for " + *field +
                                   " is not UTF-8 text; nothing was written\n");
     end_program(1);
   }
   if (refuse_script_over_job_file(console, job.settings, edited.name)) end_program(1);
-  write_script(console, job);
-  save_job_file(console, edited.name, job);
+  write_script(console, files, job);
+  save_job_file(console, files, edited.name, job);
   write_text(console, format_text("\n Job file %s has been saved", {std::string_view(edited.name)}));
 }
 
 // Runs interviews until one is confirmed (its script is then written) or
 // left. Each new interview sees the job as the previous one left it.
-void run_interviews(Console& console, Job& job, const EditedFile* edited) {
+void run_interviews(Console& console, FileCreation& files, Job& job, const EditedFile* edited) {
   Dialogue dialogue(console);
   for (;;) {
     switch (run_interview(console, dialogue, job, edited)) {
       case Verdict::write_script:
         if (edited != nullptr) {
-          write_edited(console, job, *edited);
+          write_edited(console, files, job, *edited);
         } else {
-          write_script(console, job);
+          write_script(console, files, job);
         }
         tell_script_written(console, job.settings);
         return;
@@ -115,7 +115,7 @@ void run_interviews(Console& console, Job& job, const EditedFile* edited) {
 
 }  // namespace
 
-int run_program(Console& console, Job& job, const std::vector<std::string>& arguments) {
+int run_program(Console& console, FileCreation& files, Job& job, const std::vector<std::string>& arguments) {
   try {
     const CommandLine line = read_command_line(arguments);
     switch (line.action) {
@@ -129,7 +129,7 @@ int run_program(Console& console, Job& job, const std::vector<std::string>& argu
         write_error_text(console, "framewise: " + line.fault + "\n" + std::string(usage_text));
         return usage_status;
       case CommandLine::Action::run_job_file: {
-        const int status = write_job_file_script(console, job, line);
+        const int status = write_job_file_script(console, files, job, line);
         console.restore_terminal();
         return status;
       }
@@ -141,12 +141,12 @@ int run_program(Console& console, Job& job, const std::vector<std::string>& argu
         EditedFile edited{line.job_file, !line.shell_given, {}};
         for (std::size_t i = 0; i < max_vars; ++i) edited.had_keys[i] = job.var_table[i].is_curve();
         job.script_shell = line.script_shell;
-        run_interviews(console, job, &edited);
+        run_interviews(console, files, job, &edited);
         break;
       }
       case CommandLine::Action::interview:
         job.script_shell = line.script_shell;
-        run_interviews(console, job, nullptr);
+        run_interviews(console, files, job, nullptr);
         break;
     }
   } catch (const ProgramEnd& end) {

@@ -5,11 +5,13 @@
 
 #include "job/job_record.h"
 #include "platform/console.h"
+#include "platform/file_creation.h"
 
 namespace framewise {
 
 // The program: reads the command line, runs the interviews and gives the
 // exit status. Every ending passes here, the unexpected ones too.
-int run_program(Console& console, Job& job, const std::vector<std::string>& arguments = {});
+// Scripts and job files are written through `files`.
+int run_program(Console& console, FileCreation& files, Job& job, const std::vector<std::string>& arguments = {});
 
 }  // namespace framewise

@@ -51,15 +51,15 @@ bool refuse_script_over_job_file(Console& console, const JobSettings& settings, 
   return true;
 }
 
-void write_script(Console& console, const Job& job) {
+void write_script(Console& console, FileCreation& files, const Job& job) {
   if (job.script_shell == ScriptShell::sh) {
-    write_shell_script(console, job);
+    write_shell_script(console, files, job);
   } else {
-    write_render_script(console, job);
+    write_render_script(console, files, job);
   }
 }
 
-int write_job_file_script(Console& console, Job& job, const CommandLine& line) {
+int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
   if (const int status = load_job_file(console, line.job_file, job, false); status != 0) return status;
   job.script_shell = line.shell_given ? line.script_shell : script_shell_named(job.settings);
   std::string report = summary_text(job);
@@ -67,7 +67,7 @@ int write_job_file_script(Console& console, Job& job, const CommandLine& line) {
   if (job.script_shell == ScriptShell::dos) report += image_name_warning(job.settings);
   write_error_text(console, report);
   if (refuse_script_over_job_file(console, job.settings, line.job_file)) return 1;
-  write_script(console, job);
+  write_script(console, files, job);
   note_script_written(console, job.settings);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "flow/command_line.h"
 #include "job/job_record.h"
 #include "platform/console.h"
+#include "platform/file_creation.h"
 
 namespace framewise {
 
@@ -27,11 +28,11 @@ ScriptShell script_shell_named(const JobSettings& settings);
 bool refuse_script_over_job_file(Console& console, const JobSettings& settings, const std::string& job_file);
 
 // Writes the job's script, of the job's kind.
-void write_script(Console& console, const Job& job);
+void write_script(Console& console, FileCreation& files, const Job& job);
 
 // `framewise JOB.toml`: the job's script with no questions and no screen
 // clear, for make, CI and cron; the summary, the warnings and the
 // completion go to standard error. Gives the exit status.
-int write_job_file_script(Console& console, Job& job, const CommandLine& line);
+int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line);
 
 }  // namespace framewise

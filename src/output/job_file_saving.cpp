@@ -6,8 +6,8 @@
 
 namespace framewise {
 
-void save_job_file(Console& console, const std::string& name, const Job& job) {
-  ScriptFile file(console, "job file", name);
+void save_job_file(Console& console, FileCreation& files, const std::string& name, const Job& job) {
+  ScriptFile file(console, files, "job file", name);
   file.write(with_crlf(job_file_text(job)));
   file.close();
 }

@@ -6,10 +6,11 @@
 
 #include "job/job_record.h"
 #include "platform/console.h"
+#include "platform/file_creation.h"
 
 namespace framewise {
 
 // Ends the program with status 1 when the file cannot be written.
-void save_job_file(Console& console, const std::string& name, const Job& job);
+void save_job_file(Console& console, FileCreation& files, const std::string& name, const Job& job);
 
 }  // namespace framewise

@@ -155,9 +155,9 @@ void write_frame_block(ScriptFile& script, const FrameBlock& block, const Counti
 
 }  // namespace
 
-void write_render_script(Console& console, const Job& job) {
+void write_render_script(Console& console, FileCreation& files, const Job& job) {
   const JobSettings& s = job.settings;
-  ScriptFile script(console, s.script_file.value);
+  ScriptFile script(console, files, s.script_file.value);
   std::string summary;
   append_summary_comment(summary, job);
   script.write(with_crlf(summary));

@@ -4,11 +4,12 @@
 
 #include "job/job_record.h"
 #include "platform/console.h"
+#include "platform/file_creation.h"
 
 namespace framewise {
 
 // Writes the script named by script_file; the caller tells the user.
 // A script that cannot be created or written ends the program with status 1.
-void write_render_script(Console& console, const Job& job);
+void write_render_script(Console& console, FileCreation& files, const Job& job);
 
 }  // namespace framewise

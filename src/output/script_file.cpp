@@ -1,8 +1,7 @@
 #include "output/script_file.h"
 
-#include <cerrno>
+#include <cstring>
 
-#include "platform/file_creation.h"
 #include "shared/console_text.h"
 #include "shared/program_end.h"
 #include "shared/text_format.h"
@@ -17,37 +16,31 @@ namespace {
 
 }  // namespace
 
-ScriptFile::ScriptFile(Console& console, const std::string& name, bool executable)
-    : ScriptFile(console, name, executable, "Can't open output file", "Can't write output file") {}
+ScriptFile::ScriptFile(Console& console, FileCreation& files, const std::string& name, bool executable)
+    : ScriptFile(console, files, name, executable, "Can't open output file", "Can't write output file") {}
 
-ScriptFile::ScriptFile(Console& console, std::string_view what, const std::string& name)
-    : ScriptFile(console, name, false, "Can't open " + std::string(what) + " " + name,
+ScriptFile::ScriptFile(Console& console, FileCreation& files, std::string_view what, const std::string& name)
+    : ScriptFile(console, files, name, false, "Can't open " + std::string(what) + " " + name,
                  "Can't write " + std::string(what) + " " + name) {}
 
-ScriptFile::ScriptFile(Console& console, const std::string& name, bool executable, std::string open_failure,
-                       std::string write_failure)
-    : console_(console),
-      open_failure_(std::move(open_failure)),
-      write_failure_(std::move(write_failure)),
-      file_(create_file_for_writing(name, executable)) {
-  if (file_.stream == nullptr) fail(console_, open_failure_, errno);
-  // Pieces are collected here and handed over in large writes.
-  std::setvbuf(file_.stream, nullptr, _IONBF, 0);
+ScriptFile::ScriptFile(Console& console, FileCreation& files, const std::string& name, bool executable,
+                       std::string open_failure, std::string write_failure)
+    : console_(console), open_failure_(std::move(open_failure)), write_failure_(std::move(write_failure)) {
+  if (const int error = files.create(name, executable, file_); error != 0) fail(console_, open_failure_, error);
   buffer_.resize(buffer_size);
 }
 
-// Reached without close only when the script was not finished.
-ScriptFile::~ScriptFile() { abandon_file_writing(file_); }
+// A script not closed is given up with its file: the old one stays.
+ScriptFile::~ScriptFile() = default;
 
 void ScriptFile::close() {
   flush();
-  if (!finish_file_writing(file_)) fail(console_, write_failure_, errno);
+  if (const int error = file_->finish(); error != 0) fail(console_, write_failure_, error);
 }
 
 void ScriptFile::flush() {
-  if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_.stream) != used_) {
-    fail(console_, write_failure_, errno);
-  }
+  if (used_ == 0) return;
+  if (const int error = file_->write(buffer_.data(), used_); error != 0) fail(console_, write_failure_, error);
   used_ = 0;
 }
 

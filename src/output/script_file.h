@@ -6,8 +6,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +22,10 @@ class ScriptFile {
  public:
   // `executable`: created to be run by name (where the system has such a
   // mark), as a shell script is.
-  ScriptFile(Console& console, const std::string& name, bool executable = false);
+  ScriptFile(Console& console, FileCreation& files, const std::string& name, bool executable = false);
   // The same for another file written whole or not at all, named in the
   // failure's text as `what` ("job file", say).
-  ScriptFile(Console& console, std::string_view what, const std::string& name);
+  ScriptFile(Console& console, FileCreation& files, std::string_view what, const std::string& name);
   ~ScriptFile();
   ScriptFile(const ScriptFile&) = delete;
   ScriptFile& operator=(const ScriptFile&) = delete;
@@ -56,14 +56,14 @@ class ScriptFile {
   // large script is written in a few dozen writes, not in hundreds.
   static constexpr std::size_t buffer_size = 1 << 20;
 
-  ScriptFile(Console& console, const std::string& name, bool executable, std::string open_failure,
+  ScriptFile(Console& console, FileCreation& files, const std::string& name, bool executable, std::string open_failure,
              std::string write_failure);
   void flush();
 
   Console& console_;
   std::string open_failure_;   // what a failure to create the file says
   std::string write_failure_;  // what a failure to write it says
-  OutputFile file_;
+  std::unique_ptr<OutputFile> file_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
 };

@@ -316,9 +316,9 @@ std::string script_head(const Job& job, std::size_t width) {
 
 }  // namespace
 
-void write_shell_script(Console& console, const Job& job) {
+void write_shell_script(Console& console, FileCreation& files, const Job& job) {
   const JobSettings& s = job.settings;
-  ScriptFile script(console, s.script_file.value, /*executable=*/true);
+  ScriptFile script(console, files, s.script_file.value, /*executable=*/true);
   FrameRecords records(job);
   const std::size_t width = records.width();
   script.write(script_head(job, width));

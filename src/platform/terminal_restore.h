@@ -2,9 +2,8 @@
 // that the end of the program, on any path and by any of the signals or
 // console events that end it, puts the terminal back as it was found. A
 // stop (Ctrl-Z) gives the terminal back too, and the program's changes are
-// made again when it goes on. The script being written under a temporary
-// name is noted here as well: an ending signal removes it, so that no partial
-// script is left behind.
+// made again when it goes on. The same handlers remove a script written
+// only in part (unfinished_file.h).
 #pragma once
 
 namespace framewise {
@@ -22,14 +21,14 @@ void note_line_open(bool open);
 bool enter_key_mode();
 void leave_key_mode();
 
-// The script's temporary file, from its creation until it is moved over the
-// script's name or removed. The path is copied. The ending signals are held
-// off from before the file is made until it is noted, so that a signal in
-// between still finds the file to remove.
+// The handlers of the signals that end the program, installed once; every
+// change above installs them itself.
+void catch_ending_signals();
+
+// The ending signals held off and let through again, around a step that a
+// handler must not see half done.
 void hold_ending_signals();
-void note_unfinished_file(const char* path);
 void release_ending_signals();
-void forget_unfinished_file();
 
 // Undoes whatever is still changed; called when the program ends.
 void restore_terminal_as_found();

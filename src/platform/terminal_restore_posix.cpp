@@ -3,9 +3,10 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <cstddef>
 
 #include "platform/terminal_restore.h"
+#include "platform/unfinished_file.h"
 
 namespace framewise {
 namespace {
@@ -27,15 +28,13 @@ sigset_t ending_signal_set() {
   return set;
 }
 
-// The program's only mutable state with static storage: the signal handlers
-// below must find what to undo, and a handler can reach nothing else.
+// Mutable state with static storage: the signal handlers below must find
+// what to undo, and a handler can reach nothing else.
 volatile sig_atomic_t colours_changed = 0;
 volatile sig_atomic_t mode_changed = 0;
 volatile sig_atomic_t line_open = 0;
 volatile sig_atomic_t signals_caught = 0;
 termios found_mode;
-volatile sig_atomic_t unfinished_noted = 0;
-char unfinished_path[4096];
 
 void write_out(const char* bytes, std::size_t size) {
   ssize_t ignored = ::write(STDOUT_FILENO, bytes, size);
@@ -66,11 +65,6 @@ void undo_changes() {
     write_out(line_end, sizeof line_end - 1);
     line_open = 0;
   }
-}
-
-void remove_unfinished_file() {
-  if (unfinished_noted) ::unlink(unfinished_path);
-  unfinished_noted = 0;
 }
 
 // The terminal is put back and the unfinished script removed, then the
@@ -116,6 +110,8 @@ void catch_stop() {
   ::sigaction(SIGTSTP, &action, nullptr);
 }
 
+}  // namespace
+
 // Caught from the first change on: before it, the default action leaves
 // nothing to undo. A stop that the shell ignores (no job control) stays
 // ignored.
@@ -130,8 +126,6 @@ void catch_ending_signals() {
   struct sigaction found {};
   if (::sigaction(SIGTSTP, nullptr, &found) == 0 && found.sa_handler != SIG_IGN) catch_stop();
 }
-
-}  // namespace
 
 void note_colours_changed() {
   catch_ending_signals();
@@ -175,17 +169,6 @@ void release_ending_signals() {
   const sigset_t ending = ending_signal_set();
   ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
-
-void note_unfinished_file(const char* path) {
-  catch_ending_signals();
-  std::size_t length = std::strlen(path);
-  if (length >= sizeof unfinished_path) return;
-  unfinished_noted = 0;
-  std::memcpy(unfinished_path, path, length + 1);
-  unfinished_noted = 1;
-}
-
-void forget_unfinished_file() { unfinished_noted = 0; }
 
 void restore_terminal_as_found() { undo_changes(); }
 

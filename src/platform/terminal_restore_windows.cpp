@@ -36,12 +36,11 @@ void note_colours_changed() {
 // The console's command interpreter starts its prompt on a line of its own.
 void note_line_open(bool) {}
 
-// A temporary file cannot be removed while the stream still has it open;
-// the console's handler leaves it.
+// The console's break handler is set with the first change of colours;
+// nothing needs holding off around it.
+void catch_ending_signals() {}
 void hold_ending_signals() {}
-void note_unfinished_file(const char*) {}
 void release_ending_signals() {}
-void forget_unfinished_file() {}
 
 // The console's key read (_getch) takes one key without echo by itself; the
 // console's mode is never changed.

@@ -58,7 +58,8 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
 TEST(CommandLine, ARefusedLineEndsBeforeTheScreenIsCleared) {
   testing::TextConsole console("s.pov\n");
   Job job;
-  EXPECT_EQ(run_program(console, job, {"--shell=bat"}), 2);
+  SystemFileCreation files;
+  EXPECT_EQ(run_program(console, files, job, {"--shell=bat"}), 2);
   EXPECT_EQ(console.screen_clears, 0);
   EXPECT_EQ(console.output, "");
   EXPECT_TRUE(console.errors.starts_with("framewise: unknown shell: bat (dos or sh)\r\nusage: framewise"));

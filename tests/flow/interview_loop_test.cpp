@@ -112,7 +112,8 @@ TEST(OneCatcher, AnUnexpectedFaultEndsWithOneLineAndStatus70) {
   for (const Case& c : cases) {
     FaultyConsole console("s.pov\n", c.fault);
     Job job;
-    EXPECT_EQ(run_program(console, job), 70);
+    SystemFileCreation files;
+    EXPECT_EQ(run_program(console, files, job), 70);
     EXPECT_EQ(console.errors, c.errors);
     EXPECT_EQ(console.restores, 1) << "the terminal is given back once";
   }
@@ -124,7 +125,8 @@ TEST_F(InterviewLoop, EveryOtherEndingGivesTheTerminalBackOnce) {
   for (const std::string& input : inputs) {
     testing::TextConsole console(input);
     Job job;
-    run_program(console, job);
+    SystemFileCreation files;
+    run_program(console, files, job);
     EXPECT_EQ(console.restores, 1) << input;
   }
 }

@@ -1,17 +1,30 @@
-// A seam the tests own: file creation that fails with an exception, as an
-// unforeseen fault deep in the writer would. Linked into a program of its
-// own, so that the tests can watch the real program end on it in a real
-// terminal.
+// The real program with file creation that throws, as an unforeseen fault
+// deep in the writer would: the tests watch the program's one catcher end
+// it in a real terminal.
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "flow/interview_loop.h"
+#include "job/job_record.h"
 #include "platform/file_creation.h"
+#include "platform/standard_console.h"
 
-namespace framewise {
+namespace {
 
-OutputFile create_file_for_writing(const std::string&, bool) { throw std::runtime_error("provoked by the tests"); }
+class ThrowingFileCreation : public framewise::FileCreation {
+ public:
+  int create(const std::string&, bool, std::unique_ptr<framewise::OutputFile>&) override {
+    throw std::runtime_error("provoked by the tests");
+  }
+};
 
-// Never reached: no file is ever created.
-bool finish_file_writing(OutputFile&) { return false; }
-void abandon_file_writing(OutputFile&) {}
+}  // namespace
 
-}  // namespace framewise
+int main(int argc, char** argv) {
+  framewise::StandardConsole console;
+  ThrowingFileCreation files;
+  framewise::Job job;
+  return framewise::run_program(console, files, job, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+}

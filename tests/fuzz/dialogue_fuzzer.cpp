@@ -24,9 +24,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   empty_fuzz_folder();
   testing::TextConsole console(std::string_view(reinterpret_cast<const char*>(data), size));
+  ConfinedFileCreation files;
   Job job;
   const bool shell = size % 2 == 0;
-  int status = run_program(console, job, shell ? std::vector<std::string>{"--shell=sh"} : std::vector<std::string>{});
+  int status =
+      run_program(console, files, job, shell ? std::vector<std::string>{"--shell=sh"} : std::vector<std::string>{});
   if (status != 0 && status != 1) violated("an exit status other than 0 and 1", console.errors);
   bool reported_written = console.output.ends_with(" has been created ... Press any key to continue ");
   if (status == 0 && reported_written) check_written_script(job);

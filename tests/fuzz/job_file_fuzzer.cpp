@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::ofstream("job.toml", std::ios::binary) << text;
   testing::TextConsole console;
+  ConfinedFileCreation files;
   Job job;
-  const int status = run_program(console, job, {"job.toml"});
+  const int status = run_program(console, files, job, {"job.toml"});
   if (status != 0 && status != 1 && status != 65) violated("an exit status other than 0, 1 and 65", console.errors);
   if (status == 65 && console.errors.find("\r\n") + 2 != console.errors.size()) {
     violated("a fault in more than one line", console.errors);

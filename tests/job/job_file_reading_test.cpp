@@ -90,7 +90,8 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
     write_file("job.toml", c.text);
     testing::TextConsole console;
     Job job;
-    EXPECT_EQ(run_program(console, job, {"job.toml"}), 65) << c.text;
+    SystemFileCreation files;
+    EXPECT_EQ(run_program(console, files, job, {"job.toml"}), 65) << c.text;
     EXPECT_TRUE(console.errors.starts_with(c.start)) << c.text << "\n" << console.errors;
     EXPECT_NE(console.errors.find(c.part), std::string::npos) << console.errors;
     EXPECT_EQ(console.errors.find("\r\n"), console.errors.size() - 2) << "one line: " << console.errors;
@@ -105,7 +106,8 @@ TEST_F(JobFileFaults, SeventeenVariablesAreOneTooMany) {
   write_file("job.toml", text);
   testing::TextConsole console;
   Job job;
-  EXPECT_EQ(run_program(console, job, {"job.toml"}), 65);
+  SystemFileCreation files;
+  EXPECT_EQ(run_program(console, files, job, {"job.toml"}), 65);
   EXPECT_EQ(console.errors, "job.toml:70: variable: more than the 16 variables a job holds\r\n");
 }
 
@@ -114,7 +116,8 @@ TEST_F(JobFileFaults, AFileThatCannotBeReadIsNamedWithItsReason) {
   for (const std::string name : {"missing.toml", "folder.toml"}) {
     testing::TextConsole console;
     Job job;
-    EXPECT_EQ(run_program(console, job, {name}), 1) << name;
+    SystemFileCreation files;
+    EXPECT_EQ(run_program(console, files, job, {name}), 1) << name;
     EXPECT_TRUE(console.errors.starts_with("Can't read job file " + name + ": ")) << console.errors;
   }
 }
@@ -127,7 +130,8 @@ TEST_F(JobFileFaults, AScriptNamedAsItsJobFileIsNotWrittenOverIt) {
     // The interview: every answer empty, confirmed.
     testing::TextConsole console(std::string(13, '\n') + "y\n");
     Job job;
-    EXPECT_EQ(run_program(console, job, arguments), 1) << arguments[0];
+    SystemFileCreation files;
+    EXPECT_EQ(run_program(console, files, job, arguments), 1) << arguments[0];
     EXPECT_NE(console.errors.find("Can't write script job.toml: it is the job file"), std::string::npos)
         << console.errors;
     EXPECT_EQ(file_text("job.toml"), text) << arguments[0];

@@ -34,7 +34,8 @@ class RoundTrip : public testing::ScratchFolder {
   Written from_interview(const std::string& answers, const std::vector<std::string>& arguments) {
     testing::TextConsole console(answers);
     Written written;
-    EXPECT_EQ(run_program(console, written.job, arguments), 0) << console.errors;
+    SystemFileCreation files;
+    EXPECT_EQ(run_program(console, files, written.job, arguments), 0) << console.errors;
     written.script = take(written.job.settings.script_file.value);
     return written;
   }
@@ -45,7 +46,8 @@ class RoundTrip : public testing::ScratchFolder {
     Written written;
     std::vector<std::string> with_file = arguments;
     with_file.push_back("job.toml");
-    EXPECT_EQ(run_program(console, written.job, with_file), 0) << console.errors;
+    SystemFileCreation files;
+    EXPECT_EQ(run_program(console, files, written.job, with_file), 0) << console.errors;
     written.script = take(written.job.settings.script_file.value);
     return written;
   }
@@ -97,7 +99,8 @@ TEST_F(RoundTrip, AnAnswerThatIsNotUtf8IsNotSavedAndNothingIsWritten) {
     std::ofstream("job.toml", std::ios::binary) << "frames = 2\n";
     testing::TextConsole console("s.pov\nv.inc\na.bat\nR\n\n\n\n\n\n\n\n\n1\n" + name + "\n1 0\n2 1\ny\n");
     Job job;
-    EXPECT_EQ(run_program(console, job, {"--edit", "job.toml"}), 1);
+    SystemFileCreation files;
+    EXPECT_EQ(run_program(console, files, job, {"--edit", "job.toml"}), 1);
     EXPECT_NE(console.errors.find("the answer for name (variable 1) is not UTF-8 text"), std::string::npos)
         << console.errors;
     EXPECT_EQ(file_text("job.toml"), "frames = 2\n");

@@ -9,7 +9,8 @@ namespace framewise::testing {
 Run run_program_on(std::string_view input) {
   TextConsole console(input);
   Job job;
-  int status = run_program(console, job);
+  SystemFileCreation files;
+  int status = run_program(console, files, job);
   return {status, console.output, console.errors, job};
 }
 
