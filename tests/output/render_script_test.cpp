@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "support/failing_files.h"
 #include "support/in_process.h"
 #include "support/scratch_folder.h"
 
@@ -111,13 +114,25 @@ TEST_F(RenderScript, FailuresEndTheProgramWithTheirTextAndStatusOne) {
   }
 }
 
+// Each write of a large script in turn fails, the first, the ones between
+// and the last (the move that puts it under its name): every one ends the
+// program with the reason, and the old script is left as it was.
 TEST_F(RenderScript, AFullDiskIsFoundOnEveryWriteOfALargeScript) {
-#ifdef _WIN32
-  GTEST_SKIP() << "no full device to write to";
-#endif
-  testing::Run run = run_program_on(job_answers("/dev/full", "post", 3000, 0, ""));
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors, "Can't write output file: No space left on device\r\n");
+  const std::string answers =
+      job_answers("big.bat", "post", 30000, 3, "A\n1 0\n30000 5\nB\n1 1\n30000 -1\nC\n1 2\n30000 9\n");
+  testing::FailingFiles counting;
+  ASSERT_EQ(run_program_on(answers, counting).status, 0);
+  ASSERT_GE(counting.writes, 4) << "the script is not large enough to need several writes";
+  for (int failing = 1; failing <= counting.writes; ++failing) {
+    std::ofstream("big.bat", std::ios::binary) << "old";
+    testing::FailingFiles full(failing);
+    testing::Run run = run_program_on(answers, full);
+    EXPECT_EQ(run.status, 1) << "write " << failing;
+    EXPECT_EQ(run.errors, "Can't write output file: No space left on device\r\n") << "write " << failing;
+    EXPECT_EQ(file_text("big.bat"), "old") << "write " << failing;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1)
+        << "a temporary left after write " << failing;
+  }
 }
 
 }  // namespace

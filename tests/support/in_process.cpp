@@ -7,9 +7,13 @@
 namespace framewise::testing {
 
 Run run_program_on(std::string_view input) {
+  SystemFileCreation files;
+  return run_program_on(input, files);
+}
+
+Run run_program_on(std::string_view input, FileCreation& files) {
   TextConsole console(input);
   Job job;
-  SystemFileCreation files;
   int status = run_program(console, files, job);
   return {status, console.output, console.errors, job};
 }

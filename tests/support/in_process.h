@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "job/job_record.h"
+#include "platform/file_creation.h"
 
 namespace framewise::testing {
 
@@ -17,6 +18,8 @@ struct Run {
 };
 
 Run run_program_on(std::string_view input);
+// The same with files created through `files`.
+Run run_program_on(std::string_view input, FileCreation& files);
 
 // A line end as the program writes it, for building expected texts.
 std::string crlf(std::string_view text);
