@@ -7,8 +7,11 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/in_process.h"
+#include "support/interview_answers.h"
 #include "support/scratch_folder.h"
 #include "support/text_console.h"
 
@@ -17,8 +20,18 @@ namespace {
 
 using testing::run_program_on;
 
-// One interview: a 2-frame job with one variable, script a.bat.
-const std::string interview = "s.pov\nv.inc\na.bat\nR\n\n\n\n\n\n\n\n2\n1\nX\n1 0\n2 1\n";
+// One interview up to its confirmation: a 2-frame job with one variable,
+// script a.bat.
+std::string interview_answers(const std::string& script = "a.bat",
+                              std::vector<testing::VariableAnswers> variables = {{"X", "1 0", "2 1"}}) {
+  testing::InterviewAnswers answers;
+  answers.script = script;
+  answers.frames = "2";
+  answers.variables = std::move(variables);
+  answers.confirmation = "";
+  return answers.text();
+}
+const std::string interview = interview_answers();
 const std::string first_prompt = "\r\n Enter the name of the POV source file: ";
 const std::string confirmation =
     "\r\n\r\n                Is this Ok  ????\r\n\r\n"
@@ -121,7 +134,7 @@ TEST(OneCatcher, AnUnexpectedFaultEndsWithOneLineAndStatus70) {
 
 TEST_F(InterviewLoop, EveryOtherEndingGivesTheTerminalBackOnce) {
   const std::string inputs[] = {interview + "y\n", interview + "e\n", "s.pov\n",
-                                "s.pov\nv.inc\nno/a.bat\nR\n\n\n\n\n\n\n\n2\n0\ny\n"};
+                                interview_answers("no/a.bat", {}) + "y\n"};
   for (const std::string& input : inputs) {
     testing::TextConsole console(input);
     Job job;

@@ -12,16 +12,28 @@
 #include "flow/interview_loop.h"
 #include "job/job_file_reading.h"
 #include "schedule/frame_walk.h"
+#include "support/interview_answers.h"
 #include "support/scratch_folder.h"
 #include "support/text_console.h"
 
 namespace framewise {
 namespace {
 
+using testing::InterviewAnswers;
+
 // The example's answers, as examples/ball-answers.txt holds them.
-const std::string example_answers =
-    "ball.pov\nanim.inc\nball.bat\nBALL\n\n320\n240\n\n\n\n\n12\n3\n"
-    "BALL\n1 -2\n6 2\nHOP\n1 0\n5 0\n1\nSPIN\n1 0\n6 0\n45\ny\n";
+std::string example_answers() {
+  InterviewAnswers answers;
+  answers.scene = "ball.pov";
+  answers.include = "anim.inc";
+  answers.script = "ball.bat";
+  answers.root = "BALL";
+  answers.width = "320";
+  answers.height = "240";
+  answers.frames = "12";
+  answers.variables = {{"BALL", "1 -2", "6 2"}, {"HOP", "1 0", "5 0", "1"}, {"SPIN", "1 0", "6 0", "45"}};
+  return answers.text();
+}
 
 struct Written {
   Job job;
@@ -68,26 +80,45 @@ class RoundTrip : public testing::ScratchFolder {
 
 TEST_F(RoundTrip, TheInterviewsJobSavedAndWrittenAgainGivesTheSameScript) {
   for (const std::string shell : {"--shell=dos", "--shell=sh"}) {
-    expect_round_trip(from_interview(example_answers, {shell}), {shell}, "the example " + shell);
+    expect_round_trip(from_interview(example_answers(), {shell}), {shell}, "the example " + shell);
     // Sixteen variables of every kind the interview makes, with values that
     // two decimals do not show whole, and a ramp under way before frame 1.
-    std::string answers = "s.pov\nv.inc\nj.bat\nJ\npost it\n-3\n70000\n+q\n\n+v\n+a0.1\n40\n16\n";
+    InterviewAnswers answers;
+    answers.script = "j.bat";
+    answers.root = "J";
+    answers.batch = "post it";
+    answers.width = "-3";
+    answers.height = "70000";
+    answers.quality = "+q";
+    answers.status = "+v";
+    answers.antialias = "+a0.1";
+    answers.frames = "40";
+    answers.variables.clear();
     for (int i = 0; i < 16; ++i) {
-      answers += "V" + std::to_string(i) + "\n";
-      if (i % 3 == 0) answers += std::to_string(-i) + " 0.1\n40 " + std::to_string(i) + ".3333\n";
-      if (i % 3 == 1) answers += "2 1e-7\n39 1e-7\n-3.14159\n";
-      if (i % 3 == 2) answers += "3 7\n40 7\n0.2\n";
+      const std::string name = "V" + std::to_string(i);
+      if (i % 3 == 0)
+        answers.variables.push_back({name, std::to_string(-i) + " 0.1", "40 " + std::to_string(i) + ".3333"});
+      if (i % 3 == 1) answers.variables.push_back({name, "2 1e-7", "39 1e-7", "-3.14159"});
+      if (i % 3 == 2) answers.variables.push_back({name, "3 7", "40 7", "0.2"});
     }
-    expect_round_trip(from_interview(answers + "y\n", {shell}), {shell}, "16 variables " + shell);
+    expect_round_trip(from_interview(answers.text(), {shell}), {shell}, "16 variables " + shell);
   }
 }
 
 TEST_F(RoundTrip, AnswersWithQuotesBackslashesControlCharactersAndUtf8ReadBackAsTyped) {
   // A per-frame batch and switches taken whole, with what TOML escapes.
-  const std::string answers =
-      "caf\xc3\xa9.pov\nv\"1\\.inc\n\xe2\x82\xac.bat\n\x01R\n"
-      "say \"hi\"\t\\ \x7f\r there\n\n\n\"\\\n\n\t\n+a\x1b\n2\n1\nX\n1 0\n2 1\ny\n";
-  const Written first = from_interview(answers, {});
+  InterviewAnswers answers;
+  answers.scene = "caf\xc3\xa9.pov";
+  answers.include = "v\"1\\.inc";
+  answers.script = "\xe2\x82\xac.bat";
+  answers.root = "\x01R";
+  answers.batch = "say \"hi\"\t\\ \x7f\r there";
+  answers.quality = "\"\\";
+  answers.status = "\t";
+  answers.antialias = "+a\x1b";
+  answers.frames = "2";
+  answers.variables = {{"X", "1 0", "2 1"}};
+  const Written first = from_interview(answers.text(), {});
   EXPECT_EQ(first.job.settings.frame_batch.value, "say \"hi\"\t\\ \x7f\r there");
   expect_round_trip(first, {}, "escaped answers");
 }
@@ -97,7 +128,10 @@ TEST_F(RoundTrip, AnAnswerThatIsNotUtf8IsNotSavedAndNothingIsWritten) {
   // a sequence cut short: none can stand in a job file as typed.
   for (const std::string name : {"caf\xe9", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "ab\xe2\x82"}) {
     std::ofstream("job.toml", std::ios::binary) << "frames = 2\n";
-    testing::TextConsole console("s.pov\nv.inc\na.bat\nR\n\n\n\n\n\n\n\n\n1\n" + name + "\n1 0\n2 1\ny\n");
+    InterviewAnswers answers;
+    answers.frames = "";  // the file's
+    answers.variables = {{name, "1 0", "2 1"}};
+    testing::TextConsole console(answers.text());
     Job job;
     SystemFileCreation files;
     EXPECT_EQ(run_program(console, files, job, {"--edit", "job.toml"}), 1);
@@ -148,23 +182,26 @@ TEST(JobFileText, EveryFloatReadsBackAsTheSameFloat) {
 // A variable the interview can make moves the same from a job file.
 TEST_F(RoundTrip, TheInterviewsVariablesFromAJobFileMoveAsTheInterviewsDo) {
   struct Case {
-    std::string answers;  // frames, values and mid of one variable in a 20-frame job
-    std::string fields;   // the same in a job file
+    testing::VariableAnswers answers;  // one variable in a 20-frame job
+    std::string fields;                // the same in a job file
   } cases[] = {
-      {"1 0\n20 10\n", "start = [1, 0]\nend = [20, 10]\n"},
-      {"1 0\n0 1\n", "start = [1, 0]\nend = [20, 1]\n"},
-      {"-5 2\n12 -3.7\n", "start = [-5, 2]\nend = [12, -3.7]\n"},  // a ramp already under way
-      {"9 2\n4 6\n", "start = [9, 2]\nend = [4, 6]\n"},            // an end before the start
-      {"1 2\n19 2\n5\n", "start = [1, 2]\nend = [19, 2]\nmid = 5\n"},
-      {"2 2\n19 2\n-0.3\n", "start = [2, 2]\nend = [19, 2]\nmid = -0.3\n"},
-      {"-4 1\n7 1\n8\n", "start = [-4, 1]\nend = [7, 1]\nmid = 8\n"},
+      {{"X", "1 0", "20 10"}, "start = [1, 0]\nend = [20, 10]\n"},
+      {{"X", "1 0", "0 1"}, "start = [1, 0]\nend = [20, 1]\n"},
+      {{"X", "-5 2", "12 -3.7"}, "start = [-5, 2]\nend = [12, -3.7]\n"},  // a ramp already under way
+      {{"X", "9 2", "4 6"}, "start = [9, 2]\nend = [4, 6]\n"},            // an end before the start
+      {{"X", "1 2", "19 2", "5"}, "start = [1, 2]\nend = [19, 2]\nmid = 5\n"},
+      {{"X", "2 2", "19 2", "-0.3"}, "start = [2, 2]\nend = [19, 2]\nmid = -0.3\n"},
+      {{"X", "-4 1", "7 1", "8"}, "start = [-4, 1]\nend = [7, 1]\nmid = 8\n"},
       // Equal values and no mid in the file: the value stands, as a mid
       // answer of the same value makes it.
-      {"1 3\n20 3\n3\n", "start = [1, 3]\nend = [20, 3]\n"},
+      {{"X", "1 3", "20 3", "3"}, "start = [1, 3]\nend = [20, 3]\n"},
   };
   for (const Case& c : cases) {
-    const Written interviewed =
-        from_interview("s.pov\nv.inc\nv.bat\nR\n\n\n\n\n\n\n\n20\n1\nX\n" + c.answers + "y\n", {});
+    InterviewAnswers answers;
+    answers.script = "v.bat";
+    answers.frames = "20";
+    answers.variables = {c.answers};
+    const Written interviewed = from_interview(answers.text(), {});
     const Written filed = from_file("script = \"v.bat\"\nframes = 20\n[[variable]]\nname = \"X\"\n" + c.fields, {});
     FrameWalk walk_interviewed(interviewed.job.var_table, 1, 1);
     FrameWalk walk_filed(filed.job.var_table, 1, 1);

@@ -54,7 +54,9 @@ TEST(CutAnswerWarning, NamesEachAnswerNotKeptWhole) {
        "the status display parameter: \"+v0.5\" is kept as \"+v0\""},
       {[](InterviewAnswers& a, const std::string&) { a.antialias = "+a0.3000"; },
        "the anti-aliasing parameter: \"+a0.3000\" is kept as \"+a0.300\""},
-      {[](InterviewAnswers& a, const std::string&) { a.variables = {{"X"}, {"height"}}; },
+      {[](InterviewAnswers& a, const std::string&) {
+         a.variables = {{"X"}, {"height"}};
+       },
        "the name of variable 2: \"height\" is kept as \"heigh\""},
   };
   for (const Case& c : cases) {

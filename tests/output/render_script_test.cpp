@@ -6,9 +6,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/failing_files.h"
 #include "support/in_process.h"
+#include "support/interview_answers.h"
 #include "support/scratch_folder.h"
 
 namespace framewise {
@@ -17,14 +20,24 @@ namespace {
 using testing::crlf;
 using testing::run_program_on;
 
-// Job settings answers for a script named `script`, then the variables.
-std::string job_answers(const std::string& script, const std::string& batch, int frames, int variables,
-                        const std::string& variable_answers) {
-  return "scene.pov\nvars.inc\n" + script + "\nANIM\n" + batch + "\n320\n200\n\n\n\n\n" + std::to_string(frames) +
-         "\n" + std::to_string(variables) + "\n" + variable_answers + "y\n";
+// A job of `frames` frames for a script named `script`, rendered at 320 by
+// 200 as ANIMnnn.TGA.
+std::string job_answers(const std::string& script, const std::string& batch, int frames,
+                        std::vector<testing::VariableAnswers> variables) {
+  testing::InterviewAnswers answers;
+  answers.scene = "scene.pov";
+  answers.include = "vars.inc";
+  answers.script = script;
+  answers.root = "ANIM";
+  answers.batch = batch;
+  answers.width = "320";
+  answers.height = "200";
+  answers.frames = std::to_string(frames);
+  answers.variables = std::move(variables);
+  return answers.text();
 }
 
-const std::string worked_example = job_answers("anim.bat", "post", 3, 2, "X\n1 0\n3 10\nY\n1 2\n3 2\n5\n");
+const std::string worked_example = job_answers("anim.bat", "post", 3, {{"X", "1 0", "3 10"}, {"Y", "1 2", "3 2", "5"}});
 
 using RenderScript = testing::ScratchFolder;
 
@@ -68,16 +81,16 @@ TEST_F(RenderScript, FrameBlocksFollowTheJob) {
     std::string expected_in_script;
     std::string not_in_script;
   } cases[] = {
-      {"no frames", job_answers("a.bat", "post", 0, 1, "X\n1 0\n1 1\n"), "will be referenced:\r\n", "rem Frame"},
-      {"no variables", job_answers("a.bat", "post", 2, 0, ""), "\r\nrem Frame Number ----* 2\r\npovray.exe", "echo"},
-      {"no per-frame batch", job_answers("a.bat", "", 2, 1, "X\n1 0\n2 1\n"), "ANIM001.TGA \r\n", "call"},
-      {"twelve frames", job_answers("a.bat", "post", 12, 1, "X\n1 0\n12 1\n"),
+      {"no frames", job_answers("a.bat", "post", 0, {{"X", "1 0", "1 1"}}), "will be referenced:\r\n", "rem Frame"},
+      {"no variables", job_answers("a.bat", "post", 2, {}), "\r\nrem Frame Number ----* 2\r\npovray.exe", "echo"},
+      {"no per-frame batch", job_answers("a.bat", "", 2, {{"X", "1 0", "2 1"}}), "ANIM001.TGA \r\n", "call"},
+      {"twelve frames", job_answers("a.bat", "post", 12, {{"X", "1 0", "12 1"}}),
        "----* 12\r\necho #declare X = 1.00 > vars.inc\r\npovray.exe +q9 +v  +a0.30 +x -p +b30 +w320 +h200 "
        "+iscene.pov +oANIM011.TGA \r\ncall post ANIM011.TGA\r\n",
        "ANIM012"},
-      {"past a thousand frames", job_answers("a.bat", "p", 1001, 0, ""), "+oANIM1000.TGA \r\ncall p ANIM1000.TGA\r\n",
+      {"past a thousand frames", job_answers("a.bat", "p", 1001, {}), "+oANIM1000.TGA \r\ncall p ANIM1000.TGA\r\n",
        "ANIM1001"},
-      {"ties and negatives", job_answers("a.bat", "", 2, 2, "T\n1 0.125\n1 -1\nN\n1 -1.5\n1 2\n"),
+      {"ties and negatives", job_answers("a.bat", "", 2, {{"T", "1 0.125", "1 -1"}, {"N", "1 -1.5", "1 2"}}),
        "echo #declare T = 0.13 > vars.inc\r\necho #declare N = -1.50 >> vars.inc\r\n", "0.12"},
   };
   for (const Case& c : cases) {
@@ -107,7 +120,7 @@ TEST_F(RenderScript, FailuresEndTheProgramWithTheirTextAndStatusOne) {
 #endif
   };
   for (const Case& c : cases) {
-    testing::Run run = run_program_on(job_answers(c.script, "post", 3, 1, "X\n1 0\n3 1\n"));
+    testing::Run run = run_program_on(job_answers(c.script, "post", 3, {{"X", "1 0", "3 1"}}));
     EXPECT_EQ(run.status, 1) << c.script;
     EXPECT_EQ(run.errors, c.errors) << c.script;
     EXPECT_EQ(run.output.find("has been created"), std::string::npos) << c.script;
@@ -118,8 +131,8 @@ TEST_F(RenderScript, FailuresEndTheProgramWithTheirTextAndStatusOne) {
 // and the last (the move that puts it under its name): every one ends the
 // program with the reason, and the old script is left as it was.
 TEST_F(RenderScript, AFullDiskIsFoundOnEveryWriteOfALargeScript) {
-  const std::string answers =
-      job_answers("big.bat", "post", 30000, 3, "A\n1 0\n30000 5\nB\n1 1\n30000 -1\nC\n1 2\n30000 9\n");
+  const std::string answers = job_answers("big.bat", "post", 30000,
+                                          {{"A", "1 0", "30000 5"}, {"B", "1 1", "30000 -1"}, {"C", "1 2", "30000 9"}});
   testing::FailingFiles counting;
   ASSERT_EQ(run_program_on(answers, counting).status, 0);
   ASSERT_GE(counting.writes, 4) << "the script is not large enough to need several writes";

@@ -4,8 +4,8 @@ namespace framewise::testing {
 
 std::string InterviewAnswers::settings_text() const {
   std::string text;
-  for (const std::string* answer : {&scene, &include, &script, &root, &batch, &width, &height, &quality, &abort,
-                                    &status, &antialias, &frames}) {
+  for (const std::string* answer :
+       {&scene, &include, &script, &root, &batch, &width, &height, &quality, &abort, &status, &antialias, &frames}) {
     text += *answer + "\n";
   }
   return text + (count.empty() ? std::to_string(variables.size()) : count) + "\n";
