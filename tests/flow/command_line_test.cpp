@@ -19,7 +19,7 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
     Action action;
     ScriptShell shell;
     std::string fault;
-    std::string job_file = "";
+    std::string job_file{};
   } cases[] = {
       {{}, Action::interview, ScriptShell::dos, ""},
       {{"--shell=dos"}, Action::interview, ScriptShell::dos, ""},

@@ -16,16 +16,17 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from interview_answers import interview_answers, typed
+
 BINARY = os.path.abspath(sys.argv[1])
 OLD = b"the old script\r\n"
 failures = []
 
 
 def answers(script, frames=3, variables=1):
-    lines = ["s.pov", "v.inc", script, "R", "post", "", "", "", "", "", "", str(frames), str(variables)]
-    for i in range(variables):
-        lines += ["V%d" % i, "1 %d.5" % -i, "%d %d.25" % (frames, i * 3)]
-    return ("\n".join(lines + ["y"]) + "\n").encode()
+    return typed(interview_answers([("V%d" % i, "1 %d.5" % -i, "%d %d.25" % (frames, i * 3)) for i in range(variables)],
+                                   script=script, batch="post", frames=frames))
 
 
 def fail(name, problem):

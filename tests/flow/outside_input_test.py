@@ -9,14 +9,16 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from interview_answers import settings_answers, variable_answers
+
 BINARY = os.path.abspath(sys.argv[1])
 LARGEST = "340282346638528900000000000000000000000.00"
 failures = []
 
 
-def settings(scene="s.pov", script="a.bat", root="R", batch="post", width="", height="", frames="3", count="1",
-             switches=("", "", "", "")):
-    return [scene, "v.inc", script, root, batch, width, height, *switches, frames, count]
+def settings(batch="post", **answers):
+    return settings_answers(batch=batch, **answers)
 
 
 def run(lines_or_bytes, folder=None):
@@ -67,8 +69,8 @@ def blocks(script):
     return script.count("\r\n\r\nrem Frame Number ----* ")
 
 
-VARIABLE = ["X", "1 0", "3 1"]
-PING_PONG = ["Y", "1 2", "3 2", "5"]
+VARIABLE = variable_answers()
+PING_PONG = variable_answers("Y", "1 2", "3 2", 5)
 
 # The end of the input after every one of the questions: the program ends at
 # once with status 0, the last thing shown is the question.

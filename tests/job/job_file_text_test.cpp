@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -175,7 +177,8 @@ TEST(JobFileText, EveryFloatReadsBackAsTheSameFloat) {
     const std::string text = job_file_text(job);
     const auto fault = read_job_file(text, "job.toml", again);
     ASSERT_FALSE(fault) << text << fault_line("job.toml", *fault);
-    ASSERT_EQ(std::memcmp(&again.var_table[0].start_value, &value, sizeof value), 0) << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(again.var_table[0].start_value), std::bit_cast<std::uint32_t>(value))
+        << text;
   }
 }
 

@@ -43,7 +43,7 @@ TEST(JobSummary, ScreenFormShowsTheJobAndOneRowPerVariable) {
 }
 
 TEST(JobSummary, CountsOfZeroOrLessShowTheHeadAndNoRows) {
-  for (std::int16_t count : {0, -3}) {
+  for (const std::int16_t count : {std::int16_t{0}, std::int16_t{-3}}) {
     Job job = linear_job();
     job.settings.var_count = count;
     std::string comment;

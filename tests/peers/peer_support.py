@@ -7,6 +7,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from interview_answers import interview_answers
+
 SKIPPED = 77  # CTest reports this status as skipped, never as passed
 
 
@@ -41,13 +44,11 @@ def write_job(binary, folder, answers):
 def job_answers(script, include, scene, root, batch, width, height, frames, variables):
     """The answers to one interview, confirmed; `variables` is a list of
     (name, start frame, start value, end frame, end value, mid value or None)."""
-    lines = [scene, include, script, root, batch, str(width), str(height), "", "", "", "", str(frames),
-             str(len(variables))]
-    for name, start, start_value, end, end_value, mid in variables:
-        lines += [name, f"{start} {start_value}", f"{end} {end_value}"]
-        if mid is not None:
-            lines.append(str(mid))
-    return "\n".join(lines + ["y"]) + "\n"
+    lines = interview_answers([(name, f"{start} {start_value}", f"{end} {end_value}", mid)
+                               for name, start, start_value, end, end_value, mid in variables],
+                              script=script, include=include, scene=scene, root=root, batch=batch, width=width,
+                              height=height, frames=frames)
+    return "".join(line + "\n" for line in lines)
 
 
 # The job the DOS shell and the renderer run: 12 frames (images 000 to 011),

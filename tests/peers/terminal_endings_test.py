@@ -32,6 +32,7 @@ import tempfile
 import time
 
 from peer_support import Terminal, check, program_command, require
+from interview_answers import settings_answers, variable_answers
 
 SHELL_SPEAKS = "THE SHELL SPEAKS AGAIN"
 FIRST_PROMPT = "Enter the name of the POV source file:"
@@ -43,10 +44,10 @@ WINE_YELLOW_ON_BLUE = [b"93", b"44"]
 
 def settings(script, frames=3):
     """The job-level answers up to the variable count, one variable."""
-    return ["s.pov", "v.inc", script, "ANIM", "", "", "", "", "", "", "", str(frames), "1"]
+    return settings_answers(script=script, root="ANIM", frames=frames)
 
 
-VARIABLE = ["X", "1 0", "3 10"]
+VARIABLE = variable_answers(end="3 10")
 WRITTEN = settings("a.bat") + VARIABLE
 
 

@@ -20,11 +20,12 @@ import tempfile
 import time
 
 from peer_support import Terminal, check, program_command, require
+from interview_answers import interview_answers
 
 FIRST_PROMPT = "Enter the name of the POV source file:"
 DONE = "Press any key to continue"
 COLOURS = re.compile(rb"\x1b\[([0-9;]*)m")
-ANSWERS = ["s.pov", "v.inc", "a.bat", "ANIM", "", "", "", "", "", "", "", "3", "1", "X", "1 0", "3 10", "y"]
+ANSWERS = interview_answers([("X", "1 0", "3 10")], root="ANIM")
 PROGRAM_COLOURS = b"0;37;40"
 
 
