@@ -3,7 +3,9 @@
 top; dialogue and output beside each other; below them shared (what both
 use: the texts' placeholders, number formatting, line ends, the program's
 end) and schedule; then job; platform at the bottom. A folder may include only
-itself and the folders listed for it, so the folders have no cycle.
+itself and the folders listed for it, so the folders have no cycle. The
+lists are the uses the code has, no more: a use listed that no file makes
+fails too, so that every new dependency is a decision taken here.
 
 Usage: include_layers_test.py SOURCE_FOLDER"""
 import os
@@ -15,8 +17,8 @@ MAY_INCLUDE = {
     "dialogue": {"shared", "schedule", "job", "platform"},
     "output": {"shared", "schedule", "job", "platform"},
     "shared": {"job", "platform"},
-    "schedule": {"job", "platform"},
-    "job": {"platform"},
+    "schedule": {"job"},
+    "job": set(),
     "platform": set(),
 }
 
@@ -26,6 +28,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 def main():
     src = sys.argv[1]
     faults = []
+    used = {folder: set() for folder in MAY_INCLUDE}
     for folder in sorted(os.listdir(src)):
         if folder not in MAY_INCLUDE:
             faults.append(f"src/{folder} has no place among the layers")
@@ -39,6 +42,11 @@ def main():
                     faults.append(f"src/{folder}/{name} includes {included} without its folder")
                 elif other != folder and other not in MAY_INCLUDE[folder]:
                     faults.append(f"src/{folder}/{name} includes {included}: {folder} may not use {other}")
+                elif other != folder:
+                    used[folder].add(other)
+    for folder, allowed in sorted(MAY_INCLUDE.items()):
+        for other in sorted(allowed - used[folder]):
+            faults.append(f"{folder} may use {other}, but no file of it does: take it off the list")
     if faults:
         print("\n".join(faults))
         sys.exit(1)
