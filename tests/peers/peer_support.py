@@ -159,6 +159,30 @@ def read_tga(path):
     return width, height, pixels
 
 
+def eventually(condition, seconds=30):
+    """Whether `condition` comes to hold before the deadline, polled."""
+    deadline = time.time() + seconds
+    while not condition():
+        if time.time() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
+
+
+def wait_for_file(path, seconds=30):
+    """A file that a shell writes with one command (`stty -a > F`, `echo ...
+    > F`): its text once it stands whole, ending with a line end."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if os.path.exists(path):
+            with open(path) as f:
+                text = f.read()
+            if text.endswith("\n"):
+                return text
+        time.sleep(0.02)
+    check(False, f"{path} never appeared whole")
+
+
 def check(condition, message):
     if not condition:
         print("FAILED:", message)
@@ -191,6 +215,31 @@ class Terminal:
         if text:
             self.tmux("send-keys", "-t", "t", "-l", text)
         self.tmux("send-keys", "-t", "t", "Enter")
+
+    def record(self, path):
+        """Copies everything the pane writes from now on to `path`."""
+        self.tmux("pipe-pane", "-t", "t", "-o", f"cat > {shlex.quote(path)}")
+        self.wait_until(lambda: os.path.exists(path), f"recording the pane into {path}")
+
+    def wait_until(self, condition, what, seconds=30):
+        """Polls `condition` until it holds; past the deadline the test fails
+        with the screen as it stands."""
+        if not eventually(condition, seconds):
+            check(False, f"{what}: not within {seconds} s; screen:\n" + "\n".join(self.screen()))
+
+    def tty_flags(self):
+        """The pane's terminal modes, as stty names them."""
+        tty = self.tmux("display-message", "-p", "-t", "t", "#{pane_tty}").strip()
+        modes = subprocess.run(["stty", "-a", "-F", tty], capture_output=True, text=True).stdout
+        return set(modes.replace(";", " ").split())
+
+    def wait_for_key_mode(self, what):
+        """Until the program has left line mode and echo: its key wait reads."""
+        self.wait_until(lambda: {"-icanon", "-echo"} <= self.tty_flags(), what)
+
+    def wait_for_text(self, text, what):
+        """Until `text` is anywhere on the screen."""
+        self.wait_until(lambda: text in "\n".join(self.screen()), f"{what}: {text!r} never appeared")
 
     def wait_for(self, fragment, what):
         deadline = time.time() + 20

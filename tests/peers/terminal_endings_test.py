@@ -31,7 +31,7 @@ import sys
 import tempfile
 import time
 
-from peer_support import Terminal, check, program_command, require
+from peer_support import Terminal, check, eventually, program_command, require
 from interview_answers import settings_answers, variable_answers
 
 SHELL_SPEAKS = "THE SHELL SPEAKS AGAIN"
@@ -85,7 +85,7 @@ def program_pid(folder):
     check(False, f"no program running in {folder}")
 
 
-def end_the_program(terminal, folder, name, action):
+def end_the_program(terminal, folder, name, action, windows):
     """Brings about the ending: a key, the end of input, or a signal at a
     moment; None when the answers themselves end the program."""
     if action == "key":
@@ -99,7 +99,11 @@ def end_the_program(terminal, folder, name, action):
             terminal.wait_for("include file", name)
         elif moment == "key wait":
             terminal.wait_for(DONE, name)
-            time.sleep(0.3)
+            # In the key wait once the terminal has left line mode; Wine's
+            # console keeps its own modes, and the cursor after the message
+            # is all the screen shows.
+            if not windows:
+                terminal.wait_for_key_mode(name)
         else:
             # Mid-write: the writer blocks in a write to the FIFO that nobody
             # reads. Waited for, not slept for: on a busy machine a second
@@ -107,6 +111,24 @@ def end_the_program(terminal, folder, name, action):
             wait_until_blocked_in_pipe_write(program_pid(folder), name)
             check(DONE not in "\n".join(terminal.screen()), f"{name}: the script was written to the end")
         os.kill(program_pid(folder), signal.SIGINT if how == "Ctrl-C" else how)
+
+
+def whole_text(path):
+    """A file's text once a shell's one command has written it whole."""
+    try:
+        with open(path) as f:
+            text = f.read()
+    except FileNotFoundError:
+        return None
+    return text if text.endswith("\n") else None
+
+
+def whole_bytes(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
 
 
 def wait_until_blocked_in_pipe_write(pid, name):
@@ -138,21 +160,22 @@ def run_case(command, windows, folder, case):
     faults = []
     try:
         raw = os.path.join(folder, "raw.txt")
-        terminal.tmux("pipe-pane", "-t", "t", "-o", f"cat > {shlex.quote(raw)}")
-        time.sleep(0.2)
+        terminal.record(raw)
         open(os.path.join(folder, "go"), "w").close()
         terminal.wait_for(FIRST_PROMPT, name)
         for answer in answers:
             terminal.type(answer)
-        end_the_program(terminal, folder, name, action)
+        end_the_program(terminal, folder, name, action, windows)
 
         exit_path = os.path.join(folder, "exit.txt")
-        deadline = time.time() + 30
-        while time.time() < deadline and not os.path.exists(os.path.join(folder, "after.txt")):
-            time.sleep(0.05)
-        time.sleep(0.3)
-        if not os.path.exists(exit_path):
+        after_path = os.path.join(folder, "after.txt")
+        if not eventually(lambda: whole_text(after_path) is not None) or not os.path.exists(exit_path):
             return [f"{name}: the program did not end; screen:\n" + "\n".join(terminal.screen())]
+        # What follows reads the screen and the recording: both must have
+        # taken the shell's words first. If they never come, the checks
+        # below say so.
+        eventually(lambda: SHELL_SPEAKS in "\n".join(terminal.screen()) and
+                   SHELL_SPEAKS.encode() in (whole_bytes(raw) or b""))
         with open(exit_path) as f:
             got = f.read().strip()
         if status is not None and got != f"status={status}":

@@ -17,9 +17,8 @@ import re
 import shlex
 import sys
 import tempfile
-import time
 
-from peer_support import Terminal, check, program_command, require
+from peer_support import Terminal, check, program_command, require, wait_for_file
 from interview_answers import interview_answers
 
 FIRST_PROMPT = "Enter the name of the POV source file:"
@@ -36,18 +35,7 @@ def raw_output(terminal, folder):
 
 def start(terminal, folder, command):
     terminal.start(command)
-    terminal.tmux("pipe-pane", "-t", "t", "-o", f"cat > {shlex.quote(os.path.join(folder, 'raw.txt'))}")
-    time.sleep(0.3)
-
-
-def wait_for_file(path):
-    deadline = time.time() + 20
-    while time.time() < deadline and not os.path.exists(path):
-        time.sleep(0.05)
-    time.sleep(0.2)
-    check(os.path.exists(path), f"{path} never appeared")
-    with open(path) as f:
-        return f.read()
+    terminal.record(os.path.join(folder, "raw.txt"))
 
 
 def run_to_key_wait(top, label, shell):
@@ -84,9 +72,9 @@ def stop_and_go_on(terminal, folder, moment, stopped_count):
         check(stopped == f.read(), f"Ctrl-Z {moment}: stty -a reads differently while the program is stopped")
     before_fg = len(raw_output(terminal, folder))
     terminal.type("fg")
-    time.sleep(0.5)
-    after = raw_output(terminal, folder)[before_fg:]
-    check(b"\x1b[" + PROGRAM_COLOURS + b"m" in after, f"fg {moment}: the program's colours are not set again")
+    colours_again = b"\x1b[" + PROGRAM_COLOURS + b"m"
+    terminal.wait_until(lambda: colours_again in raw_output(terminal, folder)[before_fg:],
+                        f"fg {moment}: the program's colours set again")
 
 
 def test_stop(command, top):
@@ -142,7 +130,7 @@ def test_several_bytes(command, top):
                  "echo done > exit.txt; exec sleep 600")
         terminal, folder = run_to_key_wait(top, label, shell)
         try:
-            time.sleep(0.2)
+            terminal.wait_for_key_mode(label)
             terminal.tmux("send-keys", "-t", "t", *keys)
             wait_for_file(os.path.join(folder, "exit.txt"))
             with open(os.path.join(folder, "left.txt"), "rb") as f:

@@ -8,12 +8,10 @@ afterwards.
 Usage: terminal_test.py [EMULATOR] PROGRAM"""
 import os
 import shlex
-import subprocess
 import sys
 import tempfile
-import time
 
-from peer_support import Terminal, check, program_command, require, write_job
+from peer_support import Terminal, check, program_command, require, wait_for_file, write_job
 
 FIRST_PROMPT = " Enter the name of the POV source file: "
 
@@ -53,24 +51,18 @@ def main():
                     terminal.type("n")
             terminal.type("y")
             terminal.wait_for("Press any key to continue", "completion")
-            time.sleep(0.5)
+            # The key wait leaves echo and line mode, and waits.
+            terminal.wait_for_key_mode("the key wait")
             check(not os.path.exists(os.path.join(typed, "exit.txt")), "the program ended without a key")
-            pane_tty = terminal.tmux("display-message", "-p", "-t", "t", "#{pane_tty}").strip()
-            during = flags(subprocess.run(["stty", "-a", "-F", pane_tty], capture_output=True, text=True).stdout)
-            check({"-echo", "-icanon"} <= during, f"the key wait left echo or line mode on: {sorted(during)}")
 
             terminal.tmux("send-keys", "-t", "t", "-l", "Q")
-            deadline = time.time() + 10
-            while not os.path.exists(os.path.join(typed, "after.txt")) and time.time() < deadline:
-                time.sleep(0.05)
-            time.sleep(0.2)
-            check(os.path.exists(os.path.join(typed, "after.txt")), "the program did not end on a key")
+            after = wait_for_file(os.path.join(typed, "after.txt"))
             with open(os.path.join(typed, "exit.txt")) as f:
                 check(f.read().strip() == "status=0", "the program did not end with status 0")
             last = [l for l in terminal.screen() if "Press any key" in l]
             check(last and last[-1].rstrip().endswith("continue"), f"the key was echoed: {last!r}")
-            with open(os.path.join(typed, "before.txt")) as b, open(os.path.join(typed, "after.txt")) as a:
-                before, after = b.read(), a.read()
+            with open(os.path.join(typed, "before.txt")) as b:
+                before = b.read()
             check(before == after, f"the terminal mode changed:\n{before}\n---\n{after}")
             check({"echo", "icanon"} <= flags(after), "echo and line mode are not back")
         finally:

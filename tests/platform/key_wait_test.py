@@ -5,13 +5,29 @@ once), an open pipe with nothing in it is waited on for one byte.
 
 Usage: key_wait_test.py [EMULATOR] PROGRAM"""
 import os
+import select
 import subprocess
 import sys
 import tempfile
 import time
 
-ANSWERS = b"s.pov\nv.inc\na.bat\nR\n\n\n\n\n\n\n\n1\n0\ny\n"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from interview_answers import interview_answers, typed
+
+ANSWERS = typed(interview_answers([], frames=1))
 DONE = b" has been created ... Press any key to continue "
+
+
+def read_until(stream, text, seconds=30):
+    """Reads the program's output until `text` has come; whether it did."""
+    seen, deadline = b"", time.time() + seconds
+    while text not in seen and time.time() < deadline:
+        if select.select([stream], [], [], 0.1)[0]:
+            chunk = os.read(stream.fileno(), 4096)
+            if not chunk:
+                break
+            seen += chunk
+    return text in seen
 
 
 def main():
@@ -30,14 +46,20 @@ def main():
         process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, cwd=folder)
         process.stdin.write(ANSWERS)
         process.stdin.flush()
-        time.sleep(1.0)
-        if process.poll() is not None:
+        # Once the completion message is out, the program must still be
+        # there a second later: that it waits can only be shown by time.
+        if not read_until(process.stdout, DONE):
+            failures.append("no completion message")
+        try:
+            process.wait(timeout=1.0)
             failures.append("an open, empty pipe did not wait for a key")
+        except subprocess.TimeoutExpired:
+            pass
         process.stdin.write(b"k")
         process.stdin.flush()
         try:
-            out, _ = process.communicate(timeout=10)
-            if process.returncode != 0 or not out.endswith(DONE):
+            process.communicate(timeout=10)
+            if process.returncode != 0:
                 failures.append(f"after the key: status {process.returncode}")
         except subprocess.TimeoutExpired:
             process.kill()
