@@ -73,8 +73,13 @@ def includes_by_image(folder):
     return seen
 
 
+def private_folders(folder):
+    """The frames' private folders standing in `folder`."""
+    return [n for n in os.listdir(folder) if n.startswith(".framewise-")]
+
+
 def no_private_folders(folder, what):
-    left = [n for n in os.listdir(folder) if n.startswith(".framewise-")]
+    left = private_folders(folder)
     check(not left, f"{what}: private folders left: {left}")
 
 
@@ -137,9 +142,12 @@ def test_resume(top):
         write_script(BINARY, folder, example_answers("a.sh"))
         started = subprocess.Popen(["./a.sh"], cwd=folder, env=dict(env, STANDIN_SLEEP="0.4"), start_new_session=True,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Sent while a frame renders in its private folder, so that the
+        # cleanup on the signal has a folder to remove every time.
         deadline = time.time() + 60
-        while time.time() < deadline and len(images(folder)) < 4:
+        while time.time() < deadline and (len(images(folder)) < 4 or not private_folders(folder)):
             time.sleep(0.02)
+        check(private_folders(folder), f"{name}: no frame was rendering when the signal was to be sent")
         os.killpg(started.pid, number)
         started.wait(timeout=30)
         # The script cleans up, then ends by the signal itself.
