@@ -194,14 +194,38 @@ def test_races(top, small):
     big = reference(top, "a.bat", frames=32767, variables=16)
     big_answers, small_answers = answers("a.bat", 32767, 16), answers("a.bat")
     folder = tempfile.mkdtemp(dir=top)
-    mixed = 0
+
+    def temporaries():
+        return [n for n in os.listdir(folder) if n.startswith(".a.bat.")]
+
+    def until(condition, seconds=60):
+        deadline = time.monotonic() + seconds
+        while not condition() and time.monotonic() < deadline:
+            time.sleep(0.0005)
+        return condition()
+
+    # Both writers started, their answers given at once, in either order; and
+    # every other pair the small one's answers only once the big one is
+    # writing, so that the small script stands whole while the big one is
+    # still being written: the runs overlap, and the test shows it did.
+    mixed = overlapped = 0
     for trial in range(100):
         first = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, cwd=folder)
         second = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, cwd=folder)
-        for child, data in ((first, big_answers), (second, small_answers)) if trial % 2 else \
-                ((second, small_answers), (first, big_answers)):
-            child.stdin.write(data)
-            child.stdin.close()
+        if trial % 3 == 0:
+            first.stdin.write(big_answers)
+            first.stdin.close()
+            until(lambda: temporaries() or first.poll() is not None)
+            second.stdin.write(small_answers)
+            second.stdin.close()
+            second.wait(timeout=60)
+            if temporaries() and first.poll() is None:
+                overlapped += 1
+        else:
+            for child, data in ((first, big_answers), (second, small_answers)) if trial % 3 == 1 else \
+                    ((second, small_answers), (first, big_answers)):
+                child.stdin.write(data)
+                child.stdin.close()
         if first.wait(timeout=60) != 0 or second.wait(timeout=60) != 0:
             fail("two writers", "a run failed")
         if read(os.path.join(folder, "a.bat")) not in (big, small):
@@ -209,15 +233,21 @@ def test_races(top, small):
         only_files("two writers", folder, ["a.bat"])
     if mixed:
         fail("two writers", f"{mixed} of 100 results were neither whole script")
+    if not overlapped:
+        fail("two writers", "in no pair did the small script stand whole while the big one was being written")
 
     # SIGTERM at any moment of a long write: the old script or the whole new
     # one, and no temporary file left. The moments spread over a plain run's
-    # length, so that some land before, some during and some after the write.
+    # length, so that some land before, some during and some after the write;
+    # every third trial waits for the temporary and sends the signal then.
+    # That one landed mid-write shows in the old script coming back after a
+    # temporary stood.
     folder = tempfile.mkdtemp(dir=top)
     started = time.monotonic()
     run(folder, big_answers)
     length = time.monotonic() - started
     outcomes = {"old": 0, "new": 0}
+    mid_write = 0
     randomness = random.Random(7)
     for trial in range(60):
         with open(os.path.join(folder, "a.bat"), "wb") as f:
@@ -225,17 +255,26 @@ def test_races(top, small):
         child = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, cwd=folder)
         child.stdin.write(big_answers)
         child.stdin.close()
-        time.sleep(randomness.uniform(0, 1.5 * length))
+        if trial % 3 == 0:
+            until(lambda: temporaries() or child.poll() is not None)
+        else:
+            time.sleep(randomness.uniform(0, 1.5 * length))
+        writing = bool(temporaries())
         child.send_signal(signal.SIGTERM)
         status = child.wait(timeout=60)
         result = read(os.path.join(folder, "a.bat"))
         if result not in (OLD, big) or (status == 0 and result != big):
             fail("SIGTERM while writing", f"status {status} left {len(result)} bytes")
         outcomes["new" if result == big else "old"] += 1
+        if writing and result == OLD and status == -signal.SIGTERM:
+            mid_write += 1
         only_files("SIGTERM while writing", folder, ["a.bat"])
+    if not mid_write:
+        fail("SIGTERM while writing", "no signal landed while the script was being written")
     if len(failures) == before:
-        print(f"races: 100 pairs of writers left one whole script each time; SIGTERM at 60 moments left the old "
-              f"script {outcomes['old']} times and the whole new one {outcomes['new']} times, nothing else")
+        print(f"races: 100 pairs of writers left one whole script each time, {overlapped} of them overlapping; "
+              f"SIGTERM at 60 moments left the old script {outcomes['old']} times ({mid_write} of them mid-write) "
+              f"and the whole new one {outcomes['new']} times, nothing else")
 
 
 def main():
