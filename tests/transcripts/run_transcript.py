@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Usage: run_transcript.py [--update] NAME.in PROGRAM [ARG...]
+       run_transcript.py --update-all PROGRAM [ARG...]
 
 Runs the real binary (PROGRAM, through an emulator such as Wine when the
 command starts with one) on NAME.in in an empty folder and compares, byte for
@@ -15,7 +16,10 @@ byte, what it writes with the expected files beside NAME.in:
 A case whose answers must give exactly another case's result (the same
 answers with other line ends, say) names that case in NAME.same instead.
 
-With --update the expected files are written from the run instead.
+With --update the expected files are written from the run instead; with
+--update-all those of every case in this folder, after an intended change
+(the cases that name another in NAME.same are then compared with it).
+Read the difference before committing it.
 """
 import os
 import shutil
@@ -37,10 +41,28 @@ def folder_files(folder):
 
 
 def main():
+    if sys.argv[1:2] == ["--update-all"]:
+        return update_all(sys.argv[2:])
     args = [a for a in sys.argv[1:] if a != "--update"]
-    update = "--update" in sys.argv
-    input_path = args[0]
-    command = [os.path.abspath(a) if os.path.exists(a) else a for a in args[1:]]
+    return run_case(args[0], args[1:], "--update" in sys.argv)
+
+
+def update_all(program):
+    folder = os.path.dirname(os.path.abspath(__file__))
+    cases = sorted(name for name in os.listdir(folder) if name.endswith(".in"))
+    same = [name for name in cases if os.path.exists(os.path.join(folder, name[: -len(".in")] + ".same"))]
+    for name in cases:
+        if name not in same:
+            run_case(os.path.join(folder, name), program, True)
+    # Only once every case is written can the ones that name another be
+    # compared with it.
+    failed = [name for name in same if run_case(os.path.join(folder, name), program, False) != 0]
+    print(f"updated {len(cases) - len(same)} cases; {len(same) - len(failed)} of {len(same)} that name another agree")
+    return 1 if failed else 0
+
+
+def run_case(input_path, program, update):
+    command = [os.path.abspath(a) if os.path.exists(a) else a for a in program]
     base = input_path[: -len(".in")]
     command += read(base + ".args").decode().splitlines()
     if os.path.exists(base + ".same"):
