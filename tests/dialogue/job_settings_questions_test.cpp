@@ -5,6 +5,7 @@
 #include "dialogue/dialogue.h"
 #include "job/job_record.h"
 #include "support/in_process.h"
+#include "support/interview_answers.h"
 #include "support/text_console.h"
 
 namespace framewise {
@@ -118,8 +119,12 @@ TEST(JobSettings, CountsSaturateAndClamp) {
       {"-99999", "1", -32768, -32768, 1},
   };
   for (const Case& c : cases) {
+    testing::InterviewAnswers answers;
+    answers.scene = answers.include = answers.script = answers.root = "";
+    answers.frames = c.frames;
+    answers.count = c.variables;
     Interviews run;
-    run.ask_with(std::string(11, '\n') + c.frames + "\n" + c.variables + "\n");
+    run.ask_with(answers.settings_text());
     EXPECT_EQ(run.job.total_frames, c.total_frames) << c.frames;
     EXPECT_EQ(run.job.last_frame, c.last_frame) << c.frames;
     EXPECT_EQ(run.job.var_count, c.var_count) << c.variables;
