@@ -2,8 +2,10 @@
 """The largest job, timed side by side with cat: 32767 frames, 16 variables
 mixing Linear, SinglePeak and TwinPeak, with a per-frame batch. Prints the
 median time of framewise writing the script against cat copying the finished
-script to a new file on the same disk, and framewise's peak memory for this
-job and for one of 1,000 frames.
+script to a new file on the same disk, each side one process started
+directly, as a user waits for it (answers from a file, a new output file,
+interleaved runs); and framewise's peak memory for this job and for one of
+1,000 frames, from runs of their own under GNU time, which are not timed.
 
     python3 bench/largest_job.py build/framewise [runs] [--shell=sh]
 
@@ -33,20 +35,29 @@ def answers(frames):
     return "\n".join(lines + ["y"]) + "\n"
 
 
-def run_measured(command, stdin_path, stdout_path, cwd):
-    """Wall time and peak resident memory (KiB) of one process. GNU time
-    reads the memory: a child forked from this interpreter would count the
-    interpreter's own pages. Both programs run under it alike."""
-    report = os.path.join(cwd, "time-report.txt")
+def timed(command, stdin_path, stdout_path, cwd):
+    """The wall time of one process started directly."""
     with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
         start = time.perf_counter()
-        run = subprocess.run(["/usr/bin/time", "-o", report, "-f", "%M"] + command, stdin=stdin, stdout=stdout,
-                             cwd=cwd)
+        run = subprocess.run(command, stdin=stdin, stdout=stdout, cwd=cwd)
         elapsed = time.perf_counter() - start
     if run.returncode != 0:
         raise SystemExit(f"{command[0]} failed with status {run.returncode}")
+    return elapsed
+
+
+def peak_memory(command, stdin_path, cwd):
+    """Peak resident memory (KiB) of one process. GNU time reads it: a child
+    forked from this interpreter would count the interpreter's own pages.
+    Its own start would add to a time, so these runs are not timed."""
+    report = os.path.join(cwd, "time-report.txt")
+    with open(stdin_path, "rb") as stdin:
+        run = subprocess.run(["/usr/bin/time", "-o", report, "-f", "%M"] + command, stdin=stdin,
+                             stdout=subprocess.DEVNULL, cwd=cwd)
+    if run.returncode != 0:
+        raise SystemExit(f"{command[0]} failed with status {run.returncode}")
     with open(report) as f:
-        return elapsed, int(f.read().split()[-1])
+        return int(f.read().split()[-1])
 
 
 def main():
@@ -56,7 +67,6 @@ def main():
     runs = int(args[1]) if len(args) > 1 else 21
     # Beside the build, on the same disk as the copy cat makes.
     with tempfile.TemporaryDirectory(dir=os.path.dirname(binary)) as folder:
-        memory = {}
         for frames in (1000, 32767):
             with open(os.path.join(folder, "answers-%d.txt" % frames), "w") as f:
                 f.write(answers(frames))
@@ -66,15 +76,14 @@ def main():
             for name in ("big.bat", "copy.bat"):
                 if os.path.exists(os.path.join(folder, name)):
                     os.remove(os.path.join(folder, name))
-            elapsed, peak = run_measured([binary] + options, os.path.join(folder, "answers-32767.txt"), os.devnull,
-                                         folder)
-            framewise_times.append(elapsed)
-            memory[32767] = max(memory.get(32767, 0), peak)
-            elapsed, _ = run_measured(["cat", "big.bat"], os.devnull, os.path.join(folder, "copy.bat"), folder)
-            cat_times.append(elapsed)
+            framewise_times.append(timed([binary] + options, os.path.join(folder, "answers-32767.txt"), os.devnull,
+                                         folder))
+            cat_times.append(timed(["cat", "big.bat"], os.devnull, os.path.join(folder, "copy.bat"), folder))
         size = os.path.getsize(os.path.join(folder, "big.bat"))
-        _, memory[1000] = run_measured([binary] + options, os.path.join(folder, "answers-1000.txt"), os.devnull,
-                                       folder)
+        memory = {}
+        for frames in (32767, 1000):
+            os.remove(os.path.join(folder, "big.bat"))
+            memory[frames] = peak_memory([binary] + options, os.path.join(folder, "answers-%d.txt" % frames), folder)
 
     framewise_median, cat_median = statistics.median(framewise_times), statistics.median(cat_times)
     pair_ratios = sorted(f / c for f, c in zip(framewise_times, cat_times))
