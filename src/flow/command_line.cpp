@@ -6,16 +6,17 @@ const std::string_view usage_text =
     "usage: framewise [--shell=dos|sh]\n"
     "       framewise [--shell=dos|sh] JOB.toml\n"
     "       framewise [--shell=dos|sh] --edit JOB.toml\n"
-    "       framewise --help | --version\n"
+    "       framewise -h | --help | --version\n"
     "\n"
     "Interviews you about an animation job for the POV ray tracer and writes\n"
     "the script that renders it, in the folder where it runs:\n"
     "  --shell=dos  a DOS batch file for povray.exe (the default)\n"
     "  --shell=sh   a POSIX shell script for POV-Ray 3.7, whose frames can\n"
     "               render side by side and resume where a run stopped\n"
-    "With a job file, writes its job's script without questions (a script\n"
-    "name ending in .sh gives the shell script), or with --edit asks the\n"
-    "questions with the file's answers and saves the confirmed job to it.\n";
+    "Without --shell, a script name ending in .sh gives the shell script.\n"
+    "With a job file, writes its job's script without questions, or with\n"
+    "--edit asks the questions with the file's answers and saves the\n"
+    "confirmed job to it.\n";
 
 CommandLine read_command_line(const std::vector<std::string>& arguments) {
   CommandLine line;
@@ -37,12 +38,19 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
   CommandLine::Action asked = CommandLine::Action::interview;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == "--help") {
+    if (argument == "--help" || argument == "-h") {
       asked = CommandLine::Action::show_help;
     } else if (argument == "--version") {
       asked = CommandLine::Action::show_version;
-    } else if (argument.starts_with(shell_option)) {
-      std::string_view shell = std::string_view(argument).substr(shell_option.size());
+    } else if (argument.starts_with(shell_option) || argument == "--shell") {
+      // The shell in the same word or, as getopt_long takes it, the next.
+      std::string_view shell;
+      if (argument == "--shell") {
+        if (i + 1 == arguments.size()) return refuse("--shell needs a shell (dos or sh)");
+        shell = arguments[++i];
+      } else {
+        shell = std::string_view(argument).substr(shell_option.size());
+      }
       if (shell == "dos") {
         line.script_shell = ScriptShell::dos;
       } else if (shell == "sh") {

@@ -17,6 +17,7 @@
 #include "output/job_summary.h"
 #include "output/lost_keys_warning.h"
 #include "output/script_file.h"
+#include "output/script_name_warning.h"
 #include "shared/console_text.h"
 #include "shared/program_end.h"
 #include "shared/text_format.h"
@@ -41,21 +42,20 @@ int report_internal_error(Console& console, std::string_view what) {
 
 enum class Verdict { write_script, start_again, leave };
 
-// A job file edited by the interview: saved at the confirmation, and the
-// kind of script following the script's name unless the command line chose.
+// A job file edited by the interview: saved at the confirmation.
 struct EditedFile {
   std::string name;
-  bool kind_by_name = true;
   std::array<bool, max_vars> had_keys{};  // the variables the file moved through keys
 };
 
 // One interview: every question, the summary and the confirmation; the
-// answer is the verdict.
-Verdict run_interview(Console& console, Dialogue& dialogue, Job& job, const EditedFile* edited) {
+// answer is the verdict. `kind_by_name`: the kind of script follows the
+// script's name, the command line having chosen none.
+Verdict run_interview(Console& console, Dialogue& dialogue, Job& job, const EditedFile* edited, bool kind_by_name) {
   console.clear_screen();
   dialogue.ask_job_settings(job.settings);
   dialogue.ask_variables(job.settings, job.var_table);
-  if (edited != nullptr && edited->kind_by_name) job.script_shell = script_shell_named(job.settings);
+  if (kind_by_name) job.script_shell = script_shell_named(job.settings);
   console.clear_screen();
   show_summary(console, job);
   if (edited != nullptr) {
@@ -65,6 +65,8 @@ Verdict run_interview(Console& console, Dialogue& dialogue, Job& job, const Edit
   // Only DOS cuts image names.
   if (job.script_shell == ScriptShell::dos) show_image_name_warning(console, job.settings);
   show_cut_answer_warning(console, job);
+  const std::string refused = script_name_warning(job);
+  if (!refused.empty()) write_text(console, refused);
   switch (dialogue.ask_confirmation()) {
     case 'y':
     case 'Y':
@@ -85,7 +87,9 @@ void write_edited(Console& console, FileCreation& files, const Job& job, const E
                                   " is not UTF-8 text; nothing was written\n");
     end_program(1);
   }
-  if (refuse_script_over_job_file(console, job.settings, edited.name)) end_program(1);
+  if (refuse_script_over_job_file(console, job.settings, edited.name) || refuse_script_name(console, job)) {
+    end_program(1);
+  }
   write_script(console, files, job);
   save_job_file(console, files, edited.name, job);
   write_text(console, format_text("\n Job file %s has been saved", {std::string_view(edited.name)}));
@@ -93,14 +97,15 @@ void write_edited(Console& console, FileCreation& files, const Job& job, const E
 
 // Runs interviews until one is confirmed (its script is then written) or
 // left. Each new interview sees the job as the previous one left it.
-void run_interviews(Console& console, FileCreation& files, Job& job, const EditedFile* edited) {
+void run_interviews(Console& console, FileCreation& files, Job& job, const EditedFile* edited, bool kind_by_name) {
   Dialogue dialogue(console);
   for (;;) {
-    switch (run_interview(console, dialogue, job, edited)) {
+    switch (run_interview(console, dialogue, job, edited, kind_by_name)) {
       case Verdict::write_script:
         if (edited != nullptr) {
           write_edited(console, files, job, *edited);
         } else {
+          if (refuse_script_name(console, job)) end_program(1);
           write_script(console, files, job);
         }
         tell_script_written(console, job.settings);
@@ -138,15 +143,15 @@ int run_program(Console& console, FileCreation& files, Job& job, const std::vect
           console.restore_terminal();
           return status;
         }
-        EditedFile edited{line.job_file, !line.shell_given, {}};
+        EditedFile edited{line.job_file, {}};
         for (std::size_t i = 0; i < max_vars; ++i) edited.had_keys[i] = job.var_table[i].is_curve();
         job.script_shell = line.script_shell;
-        run_interviews(console, files, job, &edited);
+        run_interviews(console, files, job, &edited, !line.shell_given);
         break;
       }
       case CommandLine::Action::interview:
         job.script_shell = line.script_shell;
-        run_interviews(console, files, job, nullptr);
+        run_interviews(console, files, job, nullptr, !line.shell_given);
         break;
     }
   } catch (const ProgramEnd& end) {

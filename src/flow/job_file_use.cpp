@@ -2,15 +2,14 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "job/job_file_reading.h"
 #include "output/image_name_warning.h"
 #include "output/job_summary.h"
 #include "output/render_script.h"
 #include "output/script_file.h"
+#include "output/script_name_warning.h"
 #include "output/shell_script.h"
 #include "platform/file_reading.h"
 #include "schedule/motion.h"
@@ -40,14 +39,17 @@ ScriptShell script_shell_named(const JobSettings& settings) {
 }
 
 bool refuse_script_over_job_file(Console& console, const JobSettings& settings, const std::string& job_file) {
-  const std::filesystem::path script = settings.script_file.value;
-  const std::filesystem::path file = job_file;
-  std::error_code error;  // a name that names nothing yet is no other file
-  if (script.lexically_normal() != file.lexically_normal() && !std::filesystem::equivalent(script, file, error)) {
-    return false;
-  }
+  if (!names_same_file(settings.script_file.value, job_file)) return false;
   write_error_text(console,
                    "Can't write script " + settings.script_file.value + ": it is the job file; nothing was written\n");
+  return true;
+}
+
+bool refuse_script_name(Console& console, const Job& job) {
+  const std::optional<std::string> fault = script_name_fault(job);
+  if (!fault) return false;
+  write_error_text(console,
+                   "Can't write script " + job.settings.script_file.value + ": " + *fault + "; nothing was written\n");
   return true;
 }
 
@@ -65,8 +67,9 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
   std::string report = summary_text(job);
   // Only DOS cuts image names; a job file holds no answer that was cut.
   if (job.script_shell == ScriptShell::dos) report += image_name_warning(job.settings);
+  report += script_name_warning(job);
   write_error_text(console, report);
-  if (refuse_script_over_job_file(console, job.settings, line.job_file)) return 1;
+  if (refuse_script_over_job_file(console, job.settings, line.job_file) || refuse_script_name(console, job)) return 1;
   write_script(console, files, job);
   note_script_written(console, job.settings);
   return 0;

@@ -27,6 +27,11 @@ ScriptShell script_shell_named(const JobSettings& settings);
 // so on standard error.
 bool refuse_script_over_job_file(Console& console, const JobSettings& settings, const std::string& job_file);
 
+// Whether the job's script would be written over a file it renders from,
+// or (the shell script) its include file outside the frame's folder: then
+// says so on standard error.
+bool refuse_script_name(Console& console, const Job& job);
+
 // Writes the job's script, of the job's kind.
 void write_script(Console& console, FileCreation& files, const Job& job);
 

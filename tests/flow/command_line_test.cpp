@@ -29,7 +29,12 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
       {{"--version"}, Action::show_version, ScriptShell::dos, ""},
       {{"--shell=csh"}, Action::refuse, ScriptShell::dos, "unknown shell: csh (dos or sh)"},
       {{"--shell="}, Action::refuse, ScriptShell::dos, "unknown shell:  (dos or sh)"},
-      {{"--shell"}, Action::refuse, ScriptShell::dos, "unknown option: --shell"},
+      // The shell as the next word, and -h, as getopt_long takes them.
+      {{"--shell", "sh"}, Action::interview, ScriptShell::sh, ""},
+      {{"--shell", "sh", "ball.toml"}, Action::run_job_file, ScriptShell::sh, "", "ball.toml"},
+      {{"--shell", "csh"}, Action::refuse, ScriptShell::dos, "unknown shell: csh (dos or sh)"},
+      {{"--shell"}, Action::refuse, ScriptShell::dos, "--shell needs a shell (dos or sh)"},
+      {{"-h"}, Action::show_help, ScriptShell::dos, ""},
       {{"--help", "-x"}, Action::refuse, ScriptShell::dos, "unknown option: -x"},
       {{"ball.toml"}, Action::run_job_file, ScriptShell::dos, "", "ball.toml"},
       {{"--shell=sh", "ball.toml"}, Action::run_job_file, ScriptShell::sh, "", "ball.toml"},

@@ -1,0 +1,2 @@
+#include "anim.inc"
+sphere { <X, 0, 0>, 1 }
