@@ -25,13 +25,15 @@ EXAMPLES = os.path.abspath(sys.argv[2])
 IMAGES = ["BALL%03d.tga" % n for n in range(12)]
 
 
-def job_folder(top, name):
-    """A folder with the example scene and its shell script, ball.sh."""
+def job_folder(top, name, scene="ball.pov"):
+    """A folder with the example scene, under the name `scene`, and its
+    shell script, ball.sh."""
     folder = os.path.join(top, name)
     os.mkdir(folder)
-    shutil.copy(os.path.join(EXAMPLES, "ball.pov"), folder)
+    shutil.copy(os.path.join(EXAMPLES, "ball.pov"), os.path.join(folder, scene))
     with open(os.path.join(EXAMPLES, "ball-answers.txt")) as f:
-        write_script(BINARY, folder, f.read().replace("ball.bat", "ball.sh"))
+        answers = f.read().replace("ball.bat", "ball.sh")
+    write_script(BINARY, folder, answers.replace("ball.pov", scene, 1))
     return folder
 
 
@@ -101,6 +103,13 @@ def main():
                                  capture_output=True, text=True, timeout=300).stdout.strip()
         check(counted == "12", f"ffprobe counts {counted!r} frames in the video")
         print("ffmpeg made a video of the 12 frames")
+        # The renderer reads each of its arguments as options again: a
+        # folder and a scene named with blanks, quotes, = ; # and a letter
+        # past ASCII must still reach it whole.
+        _, odd = render(job_folder(top, "My Renders 'é' ;=#", scene="it's=b;#.pov"), "./ball.sh", "an odd folder")
+        for name in IMAGES:
+            check(odd[name] == serial[name], f"{name} in a folder with an odd name differs from the serial run's")
+        print("in a folder named \"My Renders 'é' ;=#\", with a scene named \"it's=b;#.pov\": the same 12 images")
         parallel_time, side_by_side = render(job_folder(top, "xargs"), "seq 1 12 | xargs -P 4 -n 1 ./ball.sh",
                                              "xargs -P 4")
         for name in IMAGES:

@@ -240,11 +240,13 @@ def test_hostile_names(top):
             # Typed in the order quality, abort, status, anti-aliasing; the
             # render line's order is quality, status, anti-aliasing, abort.
             typed = [w for s in (switches[0], switches[2], switches[3], switches[1]) for w in words(s)]
-            expected = ["-D"] + typed + ["-p", "+ft", "+w80", "+h60", "+I" + os.path.join(folder, scene), "+L" + folder,
-                                "+Oframe.tga"]
+            expected = ["-D"] + typed + ["-p", "+ft", "+w80", "+h60", "+I.framewise-scene.pov",
+                                "+L.framewise-scene-folder", "+Oframe.tga"]
+            links = {".framewise-scene.pov": os.path.join(folder, scene), ".framewise-scene-folder": folder}
             for render in renders:
                 check(render["args"] == expected, f"hostile job {i}: the renderer got {render['args']}")
                 check(list(render["files"]) == [include], f"hostile job {i}: the renderer found {render['files']}")
+                check(render["links"] == links, f"hostile job {i}: the renderer's links {render['links']}")
             afters = sorted(records(folder, "after"), key=lambda r: r["args"][-1])
             images = [root + "000.tga", root + "001.tga"]
             check([a["args"] for a in afters] == [words(batch)[1:] + [image] for image in images],
@@ -255,6 +257,50 @@ def test_hostile_names(top):
             for image in images:
                 os.remove(os.path.join(folder, image))
     print("hostile answers reach the renderer and the per-frame command as typed; nothing else runs")
+
+
+def test_folders_of_others(top):
+    """A folder of another run at this run's name (a number used again in a
+    container) is passed over, not removed, and does not block the frame."""
+    folder, env = new_folder(top, "others")
+    write_script(BINARY, folder, example_answers("a.sh"))
+    # The shell becomes the script, so $$ there is the script's own number.
+    theirs = 'mkdir ".framewise-$$-1" && echo theirs > ".framewise-$$-1/theirs" && exec ./a.sh 1'
+    for shell in SHELLS:
+        done = run(shell + ["-c", theirs], folder, env)
+        check(done.returncode == 0, f"{shell[0]}: another run's folder blocked the frame: {done.stderr!r}")
+        left = private_folders(folder)
+        check(len(left) == 1 and os.path.exists(os.path.join(folder, left[0], "theirs")),
+              f"{shell[0]}: another run's folder was touched: {left}")
+        check(list(images(folder)) == ["BALL000.tga"], f"{shell[0]}: images {list(images(folder))}")
+        for name in left + ["BALL000.tga"]:
+            subprocess.run(["rm", "-rf", os.path.join(folder, name)], check=True)
+    print("another run's folder at this run's name is passed over and left as it was")
+
+
+def test_renderer_as_named(top):
+    """The renderer is found as the user named it, and CDPATH sends no frame
+    to another folder."""
+    folder, env = new_folder(top, "named")
+    write_script(BINARY, folder, example_answers("a.bat"), shell="dos")
+    write_script(BINARY, folder, example_answers("a.sh"))
+    expected = dos_frames(os.path.join(folder, "a.bat"))
+    with open(env["POVRAY"]) as f, open(os.path.join(folder, "fake"), "w") as g:
+        g.write(f.read())
+    os.chmod(os.path.join(folder, "fake"), 0o755)
+    # A folder that CDPATH would find first, holding other values.
+    wrong = 'mkdir -p "elsewhere/.framewise-$$-3" && echo "#declare BALL = 99;" > "elsewhere/.framewise-$$-3/anim.inc"'
+    cases = [
+        ("POVRAY=./fake", {"POVRAY": "./fake"}, ["./a.sh", "1"], 1),
+        ("a relative PATH entry", {"POVRAY": "fake", "PATH": "." + os.pathsep + env["PATH"]}, ["./a.sh", "2"], 2),
+        ("CDPATH", {"CDPATH": os.path.join(folder, "elsewhere")}, ["sh", "-c", wrong + " && exec ./a.sh 3"], 3),
+    ]
+    for what, changes, command, frame in cases:
+        done = run(command, folder, dict(env, **changes))
+        check(done.returncode == 0, f"{what}: status {done.returncode}: {done.stderr!r}")
+        got = includes_by_image(folder)
+        check(got == {frame: expected[frame - 1]}, f"{what}: frame {frame} saw {got}")
+    print("the renderer is found as named (a relative POVRAY, a relative PATH entry); CDPATH changes nothing")
 
 
 def test_shellcheck(top):
@@ -270,7 +316,8 @@ def main():
     require("dash", "bash", "busybox", "shellcheck", "xargs")
     with tempfile.TemporaryDirectory() as top:
         for test in (test_same_values, test_frames_at_once, test_resume, test_mode, test_failing_frame,
-                     test_arguments, test_hostile_names, test_shellcheck):
+                     test_arguments, test_hostile_names, test_folders_of_others, test_renderer_as_named,
+                     test_shellcheck):
             test(top)
 
 

@@ -8,7 +8,8 @@ import stat
 import subprocess
 
 # The renderer's stand-in, named by POVRAY: records its arguments, its
-# working folder and every file it finds there, then writes the image it is
+# working folder, every file it finds there and where the links there point
+# (their files are not read), then writes the image it is
 # asked for, holding the include file it found, so images of one frame are
 # equal. STANDIN_SLEEP sleeps a random while first; STANDIN_FAIL fails on
 # the frame whose include file holds that text.
@@ -16,13 +17,15 @@ RENDERER = r"""#!/usr/bin/env python3
 import json, os, random, sys, time
 if os.environ.get("STANDIN_SLEEP"):
     time.sleep(random.random() * float(os.environ["STANDIN_SLEEP"]))
-files = {}
+files, links = {}, {}
 for name in sorted(os.listdir(".")):
-    if os.path.isfile(name):
+    if os.path.islink(name):
+        links[name] = os.readlink(name)
+    elif os.path.isfile(name):
         with open(name, "rb") as f:
             files[name] = f.read().decode("latin-1")
 fail = os.environ.get("STANDIN_FAIL")
-record = {"args": sys.argv[1:], "cwd": os.getcwd(), "files": files, "failed": False}
+record = {"args": sys.argv[1:], "cwd": os.getcwd(), "files": files, "links": links, "failed": False}
 if fail and any(fail in text for text in files.values()):
     record["failed"] = True
 with open(os.path.join(os.environ["STANDIN_LOG"], "render-%d-%d.json" % (os.getpid(), time.time_ns())), "w") as f:

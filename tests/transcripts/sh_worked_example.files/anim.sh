@@ -30,6 +30,8 @@
 # Every answer stands in single quotes, taken literally: $, ` and \ too.
 # shellcheck disable=SC2016,SC1003
 set -f
+# Nothing inherited changes how words split or where cd goes.
+unset CDPATH IFS
 
 scene='scene.pov'
 include='vars.inc'
@@ -40,12 +42,15 @@ variables=2
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=41
-first_record=98        
+first_record=127       
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins.
 # Today's renderer otherwise draws one on the terminal and fails without one.
+# It reads each argument as options again, so a blank, a quote or an = in a
+# name would break it: the scene and its folder reach it through links of
+# their own in the frame's folder, names no include file can have.
 framewise_render() {
-  "$renderer" -D '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w320' '+h200' "+I$scene_path" "+L$scene_dir" "+O$1"
+  "$renderer" -D '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w320' '+h200' +I.framewise-scene.pov +L.framewise-scene-folder "+O$1"
 }
 
 framewise_after() {
@@ -58,6 +63,18 @@ framewise_fail() {
 }
 
 work=
+# A folder of the frame's own; one left by another run is passed over, and
+# only a folder this run made is ever removed.
+framewise_make_work() {
+  dir=.framewise-$$-$1
+  attempt=0
+  until mkdir -- "$dir" 2>/dev/null; do
+    attempt=$((attempt + 1))
+    if [ "$attempt" -gt 99 ]; then framewise_fail "frame $1: cannot make a folder such as $dir"; fi
+    dir=.framewise-$$-$attempt-$1
+  done
+  work=$dir
+}
 framewise_clean() {
   if [ -n "$work" ]; then rm -rf -- "$work"; fi
   work=
@@ -72,13 +89,31 @@ case $scene in
   *) scene_path=$PWD/$scene ;;
 esac
 scene_dir=${scene_path%/*}
+# Found as named, here: from a frame's folder a relative name, or a name
+# found through a relative PATH entry, would point elsewhere.
 renderer=${POVRAY:-povray}
+case $renderer in
+  */*) ;;
+  *)
+    if found=$(command -v -- "$renderer"); then
+      case $found in */*) renderer=$found ;; esac
+    fi
+    ;;
+esac
+case $renderer in
+  /*) ;;
+  */*) renderer=$PWD/$renderer ;;
+esac
 
 framewise_frame() {
   image=$(printf '%s%03d.tga' "$root" "$(($1 - 1))")
   if [ -e "$image" ]; then return 0; fi
-  work=.framewise-$$-$1
-  mkdir -- "$work" || framewise_fail "frame $1: cannot make the folder $work"
+  framewise_make_work "$1"
+  if ln -s -- "$scene_path" "$work/.framewise-scene.pov" && ln -s -- "$scene_dir" "$work/.framewise-scene-folder"; then
+    :
+  else
+    framewise_fail "frame $1: cannot link the scene into $work"
+  fi
   # Without variables the scene's own include file stands, as in DOS.
   if [ "$variables" -gt 0 ]; then
     record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
@@ -118,7 +153,7 @@ else
   done
 fi
 exit 0
-#                                
+#                        
 #declare X = 0.00;
 #declare Y = 2.00;   
 #declare X = 5.00;
