@@ -12,6 +12,7 @@ nothing to say.
 Usage: shell_script_test.py PROGRAM EXAMPLES_FOLDER"""
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -259,23 +260,77 @@ def test_hostile_names(top):
     print("hostile answers reach the renderer and the per-frame command as typed; nothing else runs")
 
 
+def test_signal_stops_the_renderer(top):
+    """A signal to the script alone, as scancel, timeout or a service
+    manager sends it, stops the renderer at once: the script ends by it,
+    and leaves no renderer, no private folder and no image."""
+    for shell in SHELLS:
+        for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            name = f"{shell[0]}, {signal.Signals(number).name}"
+            folder, env = new_folder(top, f"stopped-{shell[0]}-{number}")
+            write_script(BINARY, folder, example_answers("a.sh"))
+            pid_file = os.path.join(folder, "renderer.pid")
+            started = subprocess.Popen(shell + ["./a.sh", "1"], cwd=folder, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL,
+                                       env=dict(env, STANDIN_HOLD="60", STANDIN_PID=pid_file))
+            renderer, deadline = None, time.time() + 30
+            while renderer is None and time.time() < deadline:
+                if os.path.exists(pid_file):
+                    with open(pid_file) as f:
+                        text = f.read()
+                    renderer = int(text) if text.isdigit() else None
+                time.sleep(0.02)
+            check(renderer is not None, f"{name}: the renderer never started")
+            started.send_signal(number)
+            try:
+                started.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                started.kill()
+                check(False, f"{name}: the script still ran 2 s after the signal")
+            check(started.returncode == -number, f"{name}: the script ended with {started.returncode}")
+            gone = False
+            for _ in range(100):
+                try:
+                    os.kill(renderer, 0)
+                except ProcessLookupError:
+                    gone = True
+                    break
+                time.sleep(0.02)
+            if not gone:
+                os.kill(renderer, signal.SIGKILL)
+            check(gone, f"{name}: the renderer still ran after the script had ended")
+            no_private_folders(folder, name)
+            check(not images(folder), f"{name}: images {list(images(folder))}")
+    print("SIGTERM, SIGINT or SIGHUP to the script alone stops its renderer at once, under dash, bash and busybox sh")
+
+
 def test_folders_of_others(top):
-    """A folder of another run at this run's name (a number used again in a
-    container) is passed over, not removed, and does not block the frame."""
+    """A folder of another run at this run's name, were its number and its
+    second of starting both used again, is never removed: the frame fails,
+    naming it. A folder a killed run left blocks nothing."""
     folder, env = new_folder(top, "others")
     write_script(BINARY, folder, example_answers("a.sh"))
+    # A clock that always tells the same second.
+    with open(os.path.join(folder, "bin", "date"), "w") as f:
+        f.write("#!/bin/sh\necho 1000\n")
+    os.chmod(os.path.join(folder, "bin", "date"), 0o755)
+    killed = os.path.join(folder, ".framewise-1-1000-1")
+    os.mkdir(killed)
     # The shell becomes the script, so $$ there is the script's own number.
-    theirs = 'mkdir ".framewise-$$-1" && echo theirs > ".framewise-$$-1/theirs" && exec ./a.sh 1'
+    theirs = 'mkdir ".framewise-$$-1000-1" && echo theirs > ".framewise-$$-1000-1/theirs" && exec ./a.sh 1'
     for shell in SHELLS:
         done = run(shell + ["-c", theirs], folder, env)
-        check(done.returncode == 0, f"{shell[0]}: another run's folder blocked the frame: {done.stderr!r}")
-        left = private_folders(folder)
-        check(len(left) == 1 and os.path.exists(os.path.join(folder, left[0], "theirs")),
-              f"{shell[0]}: another run's folder was touched: {left}")
-        check(list(images(folder)) == ["BALL000.tga"], f"{shell[0]}: images {list(images(folder))}")
-        for name in left + ["BALL000.tga"]:
-            subprocess.run(["rm", "-rf", os.path.join(folder, name)], check=True)
-    print("another run's folder at this run's name is passed over and left as it was")
+        named = re.search(rb"frame 1: cannot make the folder (\.framewise-[0-9]+-1000-1)\n", done.stderr)
+        check(done.returncode == 1 and named, f"{shell[0]}: status {done.returncode}, {done.stderr!r}")
+        other = os.path.join(folder, named.group(1).decode())
+        check(os.path.exists(os.path.join(other, "theirs")), f"{shell[0]}: another run's folder was removed")
+        shutil.rmtree(other)
+        done = run(shell + ["./a.sh", "1"], folder, env)
+        check(done.returncode == 0 and list(images(folder)) == ["BALL000.tga"],
+              f"{shell[0]}: a killed run's folder blocked a frame: {done.stderr!r}")
+        check(private_folders(folder) == [os.path.basename(killed)], f"{shell[0]}: folders {private_folders(folder)}")
+        os.remove(os.path.join(folder, "BALL000.tga"))
+    print("another run's folder at this run's name is never removed; a killed run's folder blocks nothing")
 
 
 def test_renderer_as_named(top):
@@ -316,7 +371,8 @@ def main():
     require("dash", "bash", "busybox", "shellcheck", "xargs")
     with tempfile.TemporaryDirectory() as top:
         for test in (test_same_values, test_frames_at_once, test_resume, test_mode, test_failing_frame,
-                     test_arguments, test_hostile_names, test_folders_of_others, test_renderer_as_named,
+                     test_arguments, test_hostile_names, test_signal_stops_the_renderer, test_folders_of_others,
+                     test_renderer_as_named,
                      test_shellcheck):
             test(top)
 

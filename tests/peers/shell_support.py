@@ -11,12 +11,17 @@ import subprocess
 # working folder, every file it finds there and where the links there point
 # (their files are not read), then writes the image it is
 # asked for, holding the include file it found, so images of one frame are
-# equal. STANDIN_SLEEP sleeps a random while first; STANDIN_FAIL fails on
-# the frame whose include file holds that text.
+# equal. STANDIN_SLEEP sleeps a random while first; STANDIN_HOLD that many
+# seconds, once its number is in the file STANDIN_PID names; STANDIN_FAIL
+# fails on the frame whose include file holds that text.
 RENDERER = r"""#!/usr/bin/env python3
 import json, os, random, sys, time
 if os.environ.get("STANDIN_SLEEP"):
     time.sleep(random.random() * float(os.environ["STANDIN_SLEEP"]))
+if os.environ.get("STANDIN_HOLD"):
+    with open(os.environ["STANDIN_PID"], "w") as f:
+        f.write(str(os.getpid()))
+    time.sleep(float(os.environ["STANDIN_HOLD"]))
 files, links = {}, {}
 for name in sorted(os.listdir(".")):
     if os.path.islink(name):

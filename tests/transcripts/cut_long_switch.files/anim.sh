@@ -40,7 +40,7 @@ variables=1
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=20
-first_record=257       
+first_record=288       
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins.
 # Today's renderer otherwise draws one on the terminal and fails without one.
@@ -48,7 +48,7 @@ first_record=257
 # name would break it: the scene and its folder reach it through links of
 # their own in the frame's folder, names no include file can have.
 framewise_render() {
-  "$renderer" -D '+q9' '+v' '+a0.2' '+' '+x' '-p' +ft '+w320' '+h200' +I.framewise-scene.pov +L.framewise-scene-folder "+O$1"
+  exec "$renderer" -D '+q9' '+v' '+a0.2' '+' '+x' '-p' +ft '+w320' '+h200' +I.framewise-scene.pov +L.framewise-scene-folder "+O$1"
 }
 
 framewise_after() {
@@ -60,20 +60,31 @@ framewise_fail() {
   exit "${2:-1}"
 }
 
+# The frames' folders are named for this run: its number and the second it
+# started, so that a number used again later (in a container, say) never
+# meets the folders of the run that had it before.
+run_name=$$-$(date +%s)
 work=
-# A folder of the frame's own; one left by another run is passed over, and
-# only a folder this run made is ever removed.
+# A folder of the frame's own. Named before it is made, so that a signal
+# while it is made still removes it; a folder of that name that this run
+# did not make is never removed.
 framewise_make_work() {
-  dir=.framewise-$$-$1
-  attempt=0
-  until mkdir -- "$dir" 2>/dev/null; do
-    attempt=$((attempt + 1))
-    if [ "$attempt" -gt 99 ]; then framewise_fail "frame $1: cannot make a folder such as $dir"; fi
-    dir=.framewise-$$-$attempt-$1
-  done
-  work=$dir
+  work=.framewise-$run_name-$1
+  if mkdir -- "$work"; then :; else
+    work=
+    framewise_fail "frame $1: cannot make the folder .framewise-$run_name-$1"
+  fi
 }
+# The renderer runs in the background, waited for: a signal to the script
+# then ends it at once, as the renderer is stopped here before its folder
+# goes, instead of waiting for the frame to finish.
+renderer_pid=
 framewise_clean() {
+  if [ -n "$renderer_pid" ]; then
+    kill -TERM "$renderer_pid" 2>/dev/null
+    wait "$renderer_pid" 2>/dev/null
+    renderer_pid=
+  fi
   if [ -n "$work" ]; then rm -rf -- "$work"; fi
   work=
 }
@@ -122,9 +133,12 @@ framewise_frame() {
     esac
     printf '%s\n' "$record" > "$work/$include" || framewise_fail "frame $1: cannot write the include file"
   fi
-  if (cd "$work" && framewise_render frame.tga); then :; else
-    framewise_fail "frame $1: the renderer failed with status $?"
-  fi
+  (cd "$work" && framewise_render frame.tga) &
+  renderer_pid=$!
+  wait "$renderer_pid"
+  rendered=$?
+  renderer_pid=
+  if [ "$rendered" -ne 0 ]; then framewise_fail "frame $1: the renderer failed with status $rendered"; fi
   mv -f -- "$work/frame.tga" "$image" || framewise_fail "frame $1: cannot move its image to $image"
   framewise_clean
   framewise_after "$image" || framewise_fail "frame $1: the per-frame command failed with status $?"
@@ -151,6 +165,6 @@ else
   done
 fi
 exit 0
-#                
+#      
 #declare X = 0.00; 
 #declare X = 1.00; 
