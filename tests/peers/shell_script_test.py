@@ -158,9 +158,14 @@ def test_resume(top):
         check(4 <= len(kept) < 12, f"{name}: the kill came at the wrong moment: {len(kept)} images")
         check(all(expected[image] == data for image, data in kept.items()), f"{name}: a partial image is left")
         records(folder)
+        # A frame is done once its note is written after its image: one
+        # killed in between is rendered again.
+        noted = os.listdir(os.path.join(folder, ".framewise.done"))
         check(run(["./a.sh"], folder, env).returncode == 0, f"{name}: the resumed run failed")
         rendered = sorted(includes_by_image(folder))
-        check(rendered == list(range(len(kept) + 1, 13)), f"{name}: the resumed run rendered frames {rendered}")
+        missing = [n for n in range(1, 13) if "BALL%03d.tga" % (n - 1) not in noted]
+        check(len(noted) >= len(kept) - 1 and rendered == missing,
+              f"{name}: the resumed run rendered frames {rendered}, with notes for {sorted(noted)}")
         check(images(folder) == expected, f"{name}: the resumed run's images differ from an uninterrupted run's")
     print("killed part-way by SIGTERM, SIGINT or SIGHUP, a run leaves no private folder and no partial image, "
           "and the run again renders the missing frames only, to the same images")
@@ -258,6 +263,46 @@ def test_hostile_names(top):
             for image in images:
                 os.remove(os.path.join(folder, image))
     print("hostile answers reach the renderer and the per-frame command as typed; nothing else runs")
+
+
+def test_done_means_made_by_this_job(top):
+    """A frame counts as done only when its image was made by this job, its
+    per-frame command included: a script written again with other values,
+    size or scene renders the frames whose render changed, from a copy of
+    the script too; junk at an image's name is rendered over; a frame whose
+    per-frame command failed is rendered again."""
+    folder, env = new_folder(top, "done")
+
+    def rendered(command=("./a.sh",), changes=None, status=0):
+        done = run(list(command), folder, dict(env, **(changes or {})))
+        check(done.returncode == status, f"{command}: status {done.returncode}: {done.stderr!r}")
+        return sorted(includes_by_image(folder))
+
+    example = example_answers("a.sh").replace("\n\n", "\npost\n", 1)  # with a per-frame command
+    write_script(BINARY, folder, example)
+    check(rendered() == list(range(1, 13)), "the first run")
+    check(rendered() == [], "a run again")
+    # The mid value of SPIN moves frames 2 to 5 only.
+    write_script(BINARY, folder, example.replace("\n45\n", "\n90\n"))
+    check(rendered() == [2, 3, 4, 5], "after SPIN's mid value changed")
+    os.mkdir(os.path.join(folder, "spool"))
+    shutil.copy(os.path.join(folder, "a.sh"), os.path.join(folder, "spool", "copy.sh"))
+    check(rendered(["spool/copy.sh"]) == [], "the script's copy, as a scheduler runs it")
+    write_script(BINARY, folder, example.replace("\n45\n", "\n90\n").replace("\n320\n", "\n321\n"))
+    check(rendered() == list(range(1, 13)), "after the width changed")
+    with open(os.path.join(folder, "ball.pov"), "a") as f:
+        f.write("// an edit\n")
+    check(rendered() == list(range(1, 13)), "after the scene changed")
+    open(os.path.join(folder, "BALL000.tga"), "w").close()
+    time.sleep(1.1)  # a clock of whole seconds still tells the junk from its note
+    with open(os.path.join(folder, "BALL001.tga"), "w") as f:
+        f.write("junk")
+    check(rendered() == [1, 2], "after junk at two images' names")
+    check(rendered(changes={"AFTER_FAIL": "1"}, command=("./a.sh", "3")) == [], "a done frame")
+    os.remove(os.path.join(folder, ".framewise.done", "BALL002.tga"))
+    check(rendered(changes={"AFTER_FAIL": "1"}, command=("./a.sh", "3"), status=1) == [3], "a failing command")
+    check(rendered(command=("./a.sh", "3")) == [3], "after the per-frame command failed")
+    print("a frame is done only when this job made its image and its per-frame command succeeded")
 
 
 def test_signal_stops_the_renderer(top):
@@ -371,7 +416,8 @@ def main():
     require("dash", "bash", "busybox", "shellcheck", "xargs")
     with tempfile.TemporaryDirectory() as top:
         for test in (test_same_values, test_frames_at_once, test_resume, test_mode, test_failing_frame,
-                     test_arguments, test_hostile_names, test_signal_stops_the_renderer, test_folders_of_others,
+                     test_arguments, test_hostile_names, test_done_means_made_by_this_job,
+                     test_signal_stops_the_renderer, test_folders_of_others,
                      test_renderer_as_named,
                      test_shellcheck):
             test(top)

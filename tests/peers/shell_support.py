@@ -42,11 +42,13 @@ with open(out, "w") as f:
     f.write("".join(files.values()))
 """
 
-# The per-frame command's stand-in, found on PATH as `post` and as `-post`.
+# The per-frame command's stand-in, found on PATH as `post` and as `-post`;
+# with AFTER_FAIL set it fails.
 AFTER = r"""#!/usr/bin/env python3
 import json, os, sys, time
 with open(os.path.join(os.environ["STANDIN_LOG"], "after-%d-%d.json" % (os.getpid(), time.time_ns())), "w") as f:
     json.dump({"args": sys.argv[1:], "cwd": os.getcwd()}, f)
+sys.exit(4 if os.environ.get("AFTER_FAIL") else 0)
 """
 
 

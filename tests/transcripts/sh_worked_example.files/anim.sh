@@ -21,8 +21,9 @@
 # Renders the frames of this job with POV-Ray 3.7, or the program that the
 # variable POVRAY names: with no arguments every frame in order, or just the
 # frames named, numbered from 1 as above. The image of frame N is the root,
-# N - 1 in three digits or more, and .tga. A frame whose image exists is
-# skipped, so running the script again renders exactly the frames missing.
+# N - 1 in three digits or more, and .tga. A frame that this job has made is
+# skipped, so running the script again renders exactly the frames missing,
+# or changed.
 # Each frame renders in a private folder of its own, so frames render side
 # by side, here or on machines that share this folder:
 #   seq 1 3 | xargs -P 8 -n 1 ./anim.sh
@@ -38,11 +39,14 @@ include='vars.inc'
 root='ANIM'
 frames=3
 variables=2
+# What each render depends on beside its values: the switches, the size, the
+# names and the per-frame command.
+render_key=4e5c792ee5eef09b
 # Each frame's include file stands at the end of this file, one record of
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=41
-first_record=142       
+first_record=175       
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins.
 # Today's renderer otherwise draws one on the terminal and fails without one.
@@ -100,6 +104,8 @@ case $scene in
   *) scene_path=$PWD/$scene ;;
 esac
 scene_dir=${scene_path%/*}
+# The scene as it reads now; a frame made from another scene is not done.
+scene_sum=$(cksum < "$scene_path" 2>/dev/null)
 # Found as named, here: from a frame's folder a relative name, or a name
 # found through a relative PATH entry, would point elsewhere.
 renderer=${POVRAY:-povray}
@@ -116,9 +122,29 @@ case $renderer in
   */*) renderer=$PWD/$renderer ;;
 esac
 
+# A frame is done when its image was made by a render of this frame's values,
+# switches, size, names and per-frame command, and of the scene as it reads
+# now, and its per-frame command then succeeded: a note of all that stands
+# in .framewise.done/ under the image's name, written after the image.
+# Anything else at the image's name, or an image changed after its note, is
+# rendered over.
 framewise_frame() {
   image=$(printf '%s%03d.tga' "$root" "$(($1 - 1))")
-  if [ -e "$image" ]; then return 0; fi
+  record=
+  if [ "$variables" -gt 0 ]; then
+    record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
+      framewise_fail "frame $1: cannot read its include file from $0"
+    record=${record%"${record##*[! ]}"}
+  fi
+  done_note=.framewise.done/$image
+  made_by="$render_key $scene_sum
+$record"
+  if [ -f "$image" ] && [ -s "$image" ] && [ -f "$done_note" ] && [ "$(cat -- "$done_note")" = "$made_by" ] &&
+    [ -z "$(find "$image" -newer "$done_note")" ]; then
+    return 0
+  fi
+  if [ -d "$image" ]; then framewise_fail "frame $1: a folder stands at its image's name, $image"; fi
+  rm -f -- "$done_note"
   framewise_make_work "$1"
   if ln -s -- "$scene_path" "$work/.framewise-scene.pov" && ln -s -- "$scene_dir" "$work/.framewise-scene-folder"; then
     :
@@ -127,9 +153,6 @@ framewise_frame() {
   fi
   # Without variables the scene's own include file stands, as in DOS.
   if [ "$variables" -gt 0 ]; then
-    record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
-      framewise_fail "frame $1: cannot read its include file from $0"
-    record=${record%"${record##*[! ]}"}
     case $include in
       */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
     esac
@@ -144,6 +167,13 @@ framewise_frame() {
   mv -f -- "$work/frame.tga" "$image" || framewise_fail "frame $1: cannot move its image to $image"
   framewise_clean
   framewise_after "$image" || framewise_fail "frame $1: the per-frame command failed with status $?"
+  if mkdir -p -- "${done_note%/*}" && printf '%s\n' "$made_by" > "$done_note.$run_name" &&
+    mv -f -- "$done_note.$run_name" "$done_note"; then
+    :
+  else
+    rm -f -- "$done_note.$run_name"
+    framewise_fail "frame $1: cannot note it as done in .framewise.done"
+  fi
 }
 
 for arg in "$@"; do
@@ -167,7 +197,7 @@ else
   done
 fi
 exit 0
-#         
+#                   
 #declare X = 0.00;
 #declare Y = 2.00;   
 #declare X = 5.00;
