@@ -11,6 +11,7 @@ counts 12 frames in it.
 Usage: shell_renderer_test.py PROGRAM EXAMPLES_FOLDER"""
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -89,6 +90,18 @@ class Sshd:
         self.process.wait(timeout=30)
 
 
+def renderers_in(folder):
+    """The processes working in a frame's folder under `folder`."""
+    found = []
+    for entry in os.listdir("/proc"):
+        try:
+            if os.readlink(f"/proc/{entry}/cwd").startswith(os.path.join(folder, ".framewise-")):
+                found.append(int(entry))
+        except (OSError, ValueError):
+            continue
+    return found
+
+
 def main():
     require("povray", "xargs", "parallel", "ssh", "ssh-keygen", "/usr/sbin/sshd", "ffmpeg", "ffprobe")
     user = subprocess.run(["id", "-un"], capture_output=True, text=True, check=True).stdout.strip()
@@ -106,10 +119,39 @@ def main():
         # The renderer reads each of its arguments as options again: a
         # folder and a scene named with blanks, quotes, = ; # and a letter
         # past ASCII must still reach it whole.
-        _, odd = render(job_folder(top, "My Renders 'é' ;=#", scene="it's=b;#.pov"), "./ball.sh", "an odd folder")
+        odd_folder = job_folder(top, "My Renders 'é' ;=#", scene="it's=b;#.pov")
+        _, odd = render(odd_folder, "./ball.sh", "an odd folder")
         for name in IMAGES:
             check(odd[name] == serial[name], f"{name} in a folder with an odd name differs from the serial run's")
         print("in a folder named \"My Renders 'é' ;=#\", with a scene named \"it's=b;#.pov\": the same 12 images")
+        # Written again with SPIN's mid value changed, which moves frames 2
+        # to 5: a run renders those again, and leaves the others as they were.
+        with open(os.path.join(EXAMPLES, "ball-answers.txt")) as f:
+            changed = f.read().replace("ball.bat", "ball.sh").replace("ball.pov", "it's=b;#.pov", 1)
+        write_script(BINARY, odd_folder, changed.replace("\n45\n", "\n90\n"))
+        times = {name: os.stat(os.path.join(odd_folder, name)).st_mtime_ns for name in IMAGES}
+        _, again = render(odd_folder, "./ball.sh", "a run after a changed value")
+        moved = [name for name in IMAGES if os.stat(os.path.join(odd_folder, name)).st_mtime_ns != times[name]]
+        check(moved == IMAGES[1:5], f"after SPIN's mid value changed, these were rendered again: {moved}")
+        check([name for name in IMAGES if again[name] != serial[name]] == IMAGES[1:5],
+              "after SPIN's mid value changed, other images than frames 2 to 5 differ")
+        print("written again with a changed value, the script rendered just the 4 frames whose values changed")
+        stopped_folder = job_folder(top, "stopped")
+        started = subprocess.Popen(["./ball.sh"], cwd=stopped_folder, env=dict(os.environ, HOME=stopped_folder),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 60
+        while time.time() < deadline and not renderers_in(stopped_folder):
+            time.sleep(0.02)
+        check(renderers_in(stopped_folder), "no renderer started")
+        started.send_signal(signal.SIGTERM)  # to the script alone, as scancel sends it
+        started.wait(timeout=30)
+        deadline = time.time() + 2
+        while time.time() < deadline and renderers_in(stopped_folder):
+            time.sleep(0.02)
+        check(not renderers_in(stopped_folder), "a renderer still ran 2 s after SIGTERM to the script")
+        check(started.returncode == -signal.SIGTERM, f"the script ended with {started.returncode}")
+        check(not [n for n in os.listdir(stopped_folder) if n.startswith(".framewise-")], "private folders left")
+        print("SIGTERM to the script alone: its renderer was gone within 2 s, and nothing was left")
         parallel_time, side_by_side = render(job_folder(top, "xargs"), "seq 1 12 | xargs -P 4 -n 1 ./ball.sh",
                                              "xargs -P 4")
         for name in IMAGES:
