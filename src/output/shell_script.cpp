@@ -147,13 +147,16 @@ std::string switch_words(const JobSettings& s) {
 constexpr std::string_view script_code = R"sh(#
 # Renders the frames of this job with POV-Ray 3.7, or the program that the
 # variable POVRAY names: with no arguments every frame in order, or just the
-# frames named, numbered from 1 as above. The image of frame N is the root,
+# frames named, numbered from 1 as above (./@SCRIPT_NAME@ --help tells more). The image of frame N is the root,
 # N - 1 in three digits or more, and .tga. A frame that this job has made is
 # skipped, so running the script again renders exactly the frames missing,
 # or changed.
 # Each frame renders in a private folder of its own, so frames render side
 # by side, here or on machines that share this folder:
 #   seq 1 @FRAMES@ | xargs -P 8 -n 1 ./@SCRIPT_NAME@
+# and as an array job, @PER_TASK@ frame(s) a task:
+#   sbatch ./@SCRIPT_NAME@ --array-task
+#SBATCH --array=1-@TASKS@
 
 # Every answer stands in single quotes, taken literally: $, ` and \ too.
 # shellcheck disable=SC2016,SC1003
@@ -174,6 +177,9 @@ render_key=@RENDER_KEY@
 # first_record counted from 0.
 record_width=@WIDTH@
 first_record=@FIRST@
+# The frames of one task of an array job, unless --frames-per-task says:
+# few enough tasks for a scheduler's usual limit of 1001.
+per_task=@PER_TASK@
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins.
 # Today's renderer otherwise draws one on the terminal and fails without one.
@@ -254,18 +260,23 @@ esac
 # in .framewise.done/ under the image's name, written after the image.
 # Anything else at the image's name, or an image changed after its note, is
 # rendered over.
-framewise_frame() {
-  image=$(printf '%s%03d.tga' "$root" "$(($1 - 1))")
+# Frame $1's include file, into record: empty without variables.
+framewise_record() {
   record=
   if [ "$variables" -gt 0 ]; then
     record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
       framewise_fail "frame $1: cannot read its include file from $0"
     record=${record%"${record##*[! ]}"}
   fi
+}
+
+framewise_frame() {
+  image=$(printf '%s%03d.tga' "$root" "$(($1 - 1))")
+  framewise_record "$1"
   done_note=.framewise.done/$image
   made_by="$render_key $scene_sum
 $record"
-  if [ -f "$image" ] && [ -s "$image" ] && [ -f "$done_note" ] && [ "$(cat -- "$done_note")" = "$made_by" ] &&
+  if [ -z "$force" ] && [ -f "$image" ] && [ -s "$image" ] && [ -f "$done_note" ] && [ "$(cat -- "$done_note")" = "$made_by" ] &&
     [ -z "$(find "$image" -newer "$done_note")" ]; then
     return 0
   fi
@@ -302,26 +313,111 @@ $record"
   fi
 }
 
-for arg in "$@"; do
-  n=${arg#"${arg%%[!0]*}"}
+framewise_usage() {
+  printf '%s\n' "usage: $0 [--force] [FRAME | FIRST-LAST]..." \
+    "       $0 --array-task [--frames-per-task K] [--force]" \
+    "       $0 --include FRAME" \
+    "Renders the frames named, numbered 1 to $frames, or all of them; a frame" \
+    "that this job has made is skipped unless --force is given." \
+    "--array-task: the frames of this task of an array job, from the" \
+    "  scheduler's index (SLURM_ARRAY_TASK_ID, SGE_TASK_ID, PBS_ARRAY_INDEX," \
+    "  LSB_JOBINDEX from 1; JOB_COMPLETION_INDEX, AWS_BATCH_JOB_ARRAY_INDEX" \
+    "  from 0): task I renders frames (I-1)*K+1 to I*K, K being $per_task unless" \
+    "  --frames-per-task says." \
+    "--include FRAME: that frame's include file, on standard output."
+}
+
+# A whole number of at most 5 digits, leading zeros dropped, into n.
+framewise_number() {
+  n=${1#"${1%%[!0]*}"}
   case $n in
-    '' | *[!0-9]*) framewise_fail "not a frame of this job of $frames frames: $arg" 2 ;;
+    '' | *[!0-9]*) return 1 ;;
   esac
-  if [ ${#n} -gt 5 ] || [ "$n" -gt "$frames" ]; then
-    framewise_fail "not a frame of this job of $frames frames: $arg" 2
-  fi
+  [ ${#n} -le 5 ]
+}
+
+# A frame of this job, into n; anything else ends the script with status 2.
+framewise_frame_number() {
+  if framewise_number "$1" && [ "$n" -le "$frames" ]; then return 0; fi
+  framewise_fail "not a frame of this job of $frames frames: $1" 2
+}
+
+force=
+array_task=
+list=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --help)
+      framewise_usage
+      exit 0
+      ;;
+    --force) force=1 ;;
+    --array-task) array_task=1 ;;
+    --frames-per-task | --frames-per-task=*)
+      if [ "$1" = --frames-per-task ]; then
+        [ $# -gt 1 ] || framewise_fail "--frames-per-task needs a count" 2
+        shift
+        count=$1
+      else
+        count=${1#*=}
+      fi
+      if framewise_number "$count" && [ "$n" -gt 0 ]; then per_task=$n; else
+        framewise_fail "not a count of frames: $count" 2
+      fi
+      ;;
+    --include)
+      [ $# -gt 1 ] || framewise_fail "--include needs a frame" 2
+      framewise_frame_number "$2"
+      framewise_record "$n"
+      printf '%s\n' "$record"
+      exit 0
+      ;;
+    --*) framewise_fail "unknown option: $1" 2 ;;
+    [0-9]*-*)
+      framewise_frame_number "${1%%-*}"
+      first=$n
+      framewise_frame_number "${1#*-}"
+      if [ "$first" -gt "$n" ]; then framewise_fail "not a range of frames: $1" 2; fi
+      while [ "$first" -le "$n" ]; do
+        list="$list $first"
+        first=$((first + 1))
+      done
+      ;;
+    *)
+      framewise_frame_number "$1"
+      list="$list $n"
+      ;;
+  esac
+  shift
 done
-if [ $# -eq 0 ]; then
+
+if [ -n "$array_task" ]; then
+  index=${SLURM_ARRAY_TASK_ID:-${SGE_TASK_ID:-${PBS_ARRAY_INDEX:-${LSB_JOBINDEX:-}}}}
+  from_zero=${JOB_COMPLETION_INDEX:-${AWS_BATCH_JOB_ARRAY_INDEX:-}}
+  if [ -z "$index" ] && [ -n "$from_zero" ]; then
+    framewise_number "$from_zero" || framewise_fail "not an array index: $from_zero" 2
+    index=$((n + 1))
+  fi
+  [ -n "$index" ] || framewise_fail "--array-task: no array index is set" 2
+  if framewise_number "$index" && [ "$n" -gt 0 ]; then :; else framewise_fail "not an array index: $index" 2; fi
+  first=$(((n - 1) * per_task + 1))
+  last=$((n * per_task))
+  if [ "$last" -gt "$frames" ]; then last=$frames; fi
+  while [ "$first" -le "$last" ]; do
+    list="$list $first"
+    first=$((first + 1))
+  done
+elif [ -z "$list" ]; then
   n=1
   while [ "$n" -le "$frames" ]; do
-    framewise_frame "$n"
+    list="$list $n"
     n=$((n + 1))
   done
-else
-  for arg in "$@"; do
-    framewise_frame "${arg#"${arg%%[!0]*}"}"
-  done
 fi
+# The list holds numbers only, split at blanks.
+for n in $list; do
+  framewise_frame "$n"
+done
 exit 0
 )sh";
 
@@ -354,6 +450,18 @@ std::string fill(std::string_view code, const std::vector<Filling>& fillings) {
 }
 
 constexpr std::size_t first_record_digits = 10;
+
+// An array job of one task per frame, or of at most 1000 tasks of a few
+// frames each: Slurm's default MaxArraySize is 1001.
+constexpr int most_tasks = 1000;
+int frames_per_task(const JobSettings& s) {
+  const int frames = std::max<int>(s.total_frames, 1);
+  return (frames + most_tasks - 1) / most_tasks;
+}
+int array_tasks(const JobSettings& s) {
+  const int frames = std::max<int>(s.total_frames, 1);
+  return (frames + frames_per_task(s) - 1) / frames_per_task(s);
+}
 
 // A fingerprint of what every render of the job depends on beside its
 // frame's values (FNV-1a, 64 bits, in hexadecimal): each text, and its
@@ -392,6 +500,8 @@ std::string script_head(const Job& job, std::size_t width) {
       {"@FRAMES@", std::to_string(std::max<int>(s.total_frames, 0))},
       {"@WIDTH@", std::to_string(width)},
       {"@RENDER_KEY@", render_key(s)},
+      {"@PER_TASK@", std::to_string(frames_per_task(s))},
+      {"@TASKS@", std::to_string(array_tasks(s))},
   };
   // A carriage return's definition only where a word uses it: shellcheck
   // questions an unused one.

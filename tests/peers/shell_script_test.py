@@ -214,6 +214,57 @@ def test_arguments(top):
     print("frames are chosen by number; an argument that is no frame is refused with status 2")
 
 
+INDEX_VARIABLES = ["SLURM_ARRAY_TASK_ID", "SGE_TASK_ID", "PBS_ARRAY_INDEX", "LSB_JOBINDEX", "JOB_COMPLETION_INDEX",
+                   "AWS_BATCH_JOB_ARRAY_INDEX"]
+
+
+def test_command_line(top):
+    """The script's own options: --help, ranges, --force, --include, and
+    --array-task with every scheduler's index variable."""
+    folder, env = new_folder(top, "options")
+    write_script(BINARY, folder, example_answers("a.bat"), shell="dos")
+    write_script(BINARY, folder, example_answers("a.sh"))
+    expected = dos_frames(os.path.join(folder, "a.bat"))
+    env = {k: v for k, v in env.items() if k not in INDEX_VARIABLES}
+
+    def rendered(args, status=0, **changes):
+        done = run(["./a.sh"] + args, folder, dict(env, **changes))
+        check(done.returncode == status, f"{args} {changes}: status {done.returncode}: {done.stderr!r}")
+        got = includes_by_image(folder)
+        for frame, lines in got.items():
+            check(lines == expected[frame - 1], f"{args}: frame {frame} saw {lines}")
+        for name in images(folder):
+            os.remove(os.path.join(folder, name))
+        return sorted(got), done
+
+    _, done = rendered(["--help"])
+    check(done.stdout.startswith(b"usage: ./a.sh ") and b"--array-task" in done.stdout, f"--help: {done.stdout!r}")
+    check(rendered(["3-5", "9"])[0] == [3, 4, 5, 9], "a range and a frame")
+    for bad, said in (("5-3", "not a range of frames: 5-3"), ("3-13", "not a frame of this job of 12 frames: 13"),
+                      ("--fast", "unknown option: --fast"), ("--frames-per-task=0", "not a count of frames: 0")):
+        got, done = rendered([bad], status=2)
+        check(got == [] and said.encode() in done.stderr, f"{bad}: {got}, {done.stderr!r}")
+    check(rendered(["7"])[0] == [7], "frame 7")
+    done = run(["./a.sh", "--include", "7"], folder, env)
+    check(done.returncode == 0 and done.stdout.decode().splitlines() == expected[6], f"--include 7: {done.stdout!r}")
+    # Each scheduler's own index: from 1, or from 0 for the last two.
+    for variable in INDEX_VARIABLES:
+        index = "1" if variable in ("JOB_COMPLETION_INDEX", "AWS_BATCH_JOB_ARRAY_INDEX") else "2"
+        got, _ = rendered(["--array-task", "--frames-per-task", "5"], **{variable: index})
+        check(got == [6, 7, 8, 9, 10], f"{variable}={index}, 5 frames a task: frames {got}")
+    check(rendered(["--array-task", "--frames-per-task=5"], SLURM_ARRAY_TASK_ID="3")[0] == [11, 12], "the last task")
+    check(rendered(["--array-task"], SLURM_ARRAY_TASK_ID="4")[0] == [4], "one frame a task")
+    for changes, said in (({}, "no array index is set"), ({"SGE_TASK_ID": "undefined"}, "not an array index")):
+        got, done = rendered(["--array-task"], status=2, **changes)
+        check(got == [] and said.encode() in done.stderr, f"--array-task {changes}: {done.stderr!r}")
+    check(rendered(["1"], SLURM_ARRAY_TASK_ID="4")[0] == [1], "an inherited index without --array-task")
+    # A done frame is skipped, unless --force.
+    for args, frames in ((["2"], [2]), (["2"], []), (["--force", "2"], [2])):
+        done = run(["./a.sh"] + args, folder, env)
+        check(done.returncode == 0 and sorted(includes_by_image(folder)) == frames, f"{args}: not frames {frames}")
+    print("the script's options: --help, ranges, --include, --force and --array-task with each scheduler's index")
+
+
 # Hostile answers: every name a shell could misread. The scene, the include
 # file and the root are read as words (no blanks); the switches and the
 # per-frame command are taken whole.
@@ -416,7 +467,7 @@ def main():
     require("dash", "bash", "busybox", "shellcheck", "xargs")
     with tempfile.TemporaryDirectory() as top:
         for test in (test_same_values, test_frames_at_once, test_resume, test_mode, test_failing_frame,
-                     test_arguments, test_hostile_names, test_done_means_made_by_this_job,
+                     test_arguments, test_command_line, test_hostile_names, test_done_means_made_by_this_job,
                      test_signal_stops_the_renderer, test_folders_of_others,
                      test_renderer_as_named,
                      test_shellcheck):
