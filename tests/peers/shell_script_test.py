@@ -401,32 +401,22 @@ def test_signal_stops_the_renderer(top):
 
 
 def test_folders_of_others(top):
-    """A folder of another run at this run's name, were its number and its
-    second of starting both used again, is never removed: the frame fails,
-    naming it. A folder a killed run left blocks nothing."""
+    """A folder of another run at this run's name (its number used again in
+    a container, say) is passed over and left as it was."""
     folder, env = new_folder(top, "others")
     write_script(BINARY, folder, example_answers("a.sh"))
-    # A clock that always tells the same second.
-    with open(os.path.join(folder, "bin", "date"), "w") as f:
-        f.write("#!/bin/sh\necho 1000\n")
-    os.chmod(os.path.join(folder, "bin", "date"), 0o755)
-    killed = os.path.join(folder, ".framewise-1-1000-1")
-    os.mkdir(killed)
     # The shell becomes the script, so $$ there is the script's own number.
-    theirs = 'mkdir ".framewise-$$-1000-1" && echo theirs > ".framewise-$$-1000-1/theirs" && exec ./a.sh 1'
+    theirs = 'mkdir ".framewise-$$-1" && echo theirs > ".framewise-$$-1/theirs" && exec ./a.sh 1'
     for shell in SHELLS:
         done = run(shell + ["-c", theirs], folder, env)
-        named = re.search(rb"frame 1: cannot make the folder (\.framewise-[0-9]+-1000-1)\n", done.stderr)
-        check(done.returncode == 1 and named, f"{shell[0]}: status {done.returncode}, {done.stderr!r}")
-        other = os.path.join(folder, named.group(1).decode())
-        check(os.path.exists(os.path.join(other, "theirs")), f"{shell[0]}: another run's folder was removed")
-        shutil.rmtree(other)
-        done = run(shell + ["./a.sh", "1"], folder, env)
-        check(done.returncode == 0 and list(images(folder)) == ["BALL000.tga"],
-              f"{shell[0]}: a killed run's folder blocked a frame: {done.stderr!r}")
-        check(private_folders(folder) == [os.path.basename(killed)], f"{shell[0]}: folders {private_folders(folder)}")
-        os.remove(os.path.join(folder, "BALL000.tga"))
-    print("another run's folder at this run's name is never removed; a killed run's folder blocks nothing")
+        check(done.returncode == 0, f"{shell[0]}: another run's folder blocked the frame: {done.stderr!r}")
+        left = private_folders(folder)
+        check(len(left) == 1 and os.path.exists(os.path.join(folder, left[0], "theirs")),
+              f"{shell[0]}: another run's folder was touched: {left}")
+        check(list(images(folder)) == ["BALL000.tga"], f"{shell[0]}: images {list(images(folder))}")
+        for name in left + ["BALL000.tga"]:
+            shutil.rmtree(os.path.join(folder, name)) if name in left else os.remove(os.path.join(folder, name))
+    print("another run's folder at this run's name is passed over and left as it was")
 
 
 def test_renderer_as_named(top):

@@ -47,7 +47,7 @@ render_key=112bdec78d29661e
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=20
-first_record=518       
+first_record=544       
 # The frames of one task of an array job, unless --frames-per-task says:
 # few enough tasks for a scheduler's usual limit of 1001.
 per_task=1
@@ -55,10 +55,12 @@ per_task=1
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins.
 # Today's renderer otherwise draws one on the terminal and fails without one.
 # It reads each argument as options again, so a blank, a quote or an = in a
-# name would break it: the scene and its folder reach it through links of
-# their own in the frame's folder, names no include file can have.
+# name would break it: it is given the scene and its folder from the
+# frame's folder, as ../NAME and .. where the scene stands beside the
+# script under a plain name, or else through links of their own there,
+# names no include file can have.
 framewise_render() {
-  exec "$renderer" -D '+q9' '+v' '+a0.2' '+' '+x' '-p' +ft '+w320' '+h200' +I.framewise-scene.pov +L.framewise-scene-folder "+O$1"
+  exec "$renderer" -D '+q9' '+v' '+a0.2' '+' '+x' '-p' +ft '+w320' '+h200' "+I$scene_arg" "+L$library_arg" "+O$1"
 }
 
 framewise_after() {
@@ -70,20 +72,20 @@ framewise_fail() {
   exit "${2:-1}"
 }
 
-# The frames' folders are named for this run: its number and the second it
-# started, so that a number used again later (in a container, say) never
-# meets the folders of the run that had it before.
-run_name=$$-$(date +%s)
 work=
-# A folder of the frame's own. Named before it is made, so that a signal
-# while it is made still removes it; a folder of that name that this run
-# did not make is never removed.
+# A folder of the frame's own, named for this run's number; one left by
+# another run of the same number (used again in a container, say) is passed
+# over. Named before it is made, so that a signal while it is made still
+# removes it; a folder that this run did not make is never removed.
 framewise_make_work() {
-  work=.framewise-$run_name-$1
-  if mkdir -- "$work"; then :; else
+  attempt=0
+  work=.framewise-$$-$1
+  until mkdir -- "$work" 2>/dev/null; do
     work=
-    framewise_fail "frame $1: cannot make the folder .framewise-$run_name-$1"
-  fi
+    attempt=$((attempt + 1))
+    if [ "$attempt" -gt 99 ]; then framewise_fail "frame $1: cannot make a folder .framewise-$$-N-$1"; fi
+    work=.framewise-$$-$attempt-$1
+  done
 }
 # The renderer runs in the background, waited for: a signal to the script
 # then ends it at once, as the renderer is stopped here before its folder
@@ -108,6 +110,11 @@ case $scene in
   *) scene_path=$PWD/$scene ;;
 esac
 scene_dir=${scene_path%/*}
+case $scene_path in
+  "$PWD"/*/* | "$PWD"/*[!A-Za-z0-9._-]*) scene_arg=.framewise-scene.pov library_arg=.framewise-scene-folder ;;
+  "$PWD"/*) scene_arg=../${scene_path##*/} library_arg=.. ;;
+  *) scene_arg=.framewise-scene.pov library_arg=.framewise-scene-folder ;;
+esac
 # The scene as it reads now; a frame made from another scene is not done.
 scene_sum=$(cksum < "$scene_path" 2>/dev/null)
 # Found as named, here: from a frame's folder a relative name, or a name
@@ -143,7 +150,13 @@ framewise_record() {
 }
 
 framewise_frame() {
-  image=$(printf '%s%03d.tga' "$root" "$(($1 - 1))")
+  # The root, N - 1 in three digits or more, .tga; no command, no fork.
+  image=$(($1 - 1))
+  case $image in
+    ? ) image=00$image ;;
+    ?? ) image=0$image ;;
+  esac
+  image=$root$image.tga
   framewise_record "$1"
   done_note=.framewise.done/$image
   made_by="$render_key $scene_sum
@@ -155,9 +168,8 @@ $record"
   if [ -d "$image" ]; then framewise_fail "frame $1: a folder stands at its image's name, $image"; fi
   rm -f -- "$done_note"
   framewise_make_work "$1"
-  if ln -s -- "$scene_path" "$work/.framewise-scene.pov" && ln -s -- "$scene_dir" "$work/.framewise-scene-folder"; then
-    :
-  else
+  if [ "$library_arg" = .. ]; then :; elif ln -s -- "$scene_path" "$work/$scene_arg" &&
+    ln -s -- "$scene_dir" "$work/$library_arg"; then :; else
     framewise_fail "frame $1: cannot link the scene into $work"
   fi
   # Without variables the scene's own include file stands, as in DOS.
@@ -176,11 +188,10 @@ $record"
   mv -f -- "$work/frame.tga" "$image" || framewise_fail "frame $1: cannot move its image to $image"
   framewise_clean
   framewise_after "$image" || framewise_fail "frame $1: the per-frame command failed with status $?"
-  if mkdir -p -- "${done_note%/*}" && printf '%s\n' "$made_by" > "$done_note.$run_name" &&
-    mv -f -- "$done_note.$run_name" "$done_note"; then
+  # Written in place: a note cut short by a kill only matches nothing.
+  if { [ -d "${done_note%/*}" ] || mkdir -p -- "${done_note%/*}"; } && printf '%s\n' "$made_by" > "$done_note"; then
     :
   else
-    rm -f -- "$done_note.$run_name"
     framewise_fail "frame $1: cannot note it as done in .framewise.done"
   fi
 }
@@ -291,6 +302,6 @@ for n in $list; do
   framewise_frame "$n"
 done
 exit 0
-#   
+#             
 #declare X = 0.00; 
 #declare X = 1.00; 
