@@ -87,9 +87,7 @@ void write_edited(Console& console, FileCreation& files, const Job& job, const E
                                   " is not UTF-8 text; nothing was written\n");
     end_program(1);
   }
-  if (refuse_script_over_job_file(console, job.settings, edited.name) || refuse_script_name(console, job)) {
-    end_program(1);
-  }
+  if (refuse_script_over_job_file(console, job.settings, edited.name)) end_program(1);
   write_script(console, files, job);
   save_job_file(console, files, edited.name, job);
   write_text(console, format_text("\n Job file %s has been saved", {std::string_view(edited.name)}));
@@ -105,7 +103,6 @@ void run_interviews(Console& console, FileCreation& files, Job& job, const Edite
         if (edited != nullptr) {
           write_edited(console, files, job, *edited);
         } else {
-          if (refuse_script_name(console, job)) end_program(1);
           write_script(console, files, job);
         }
         tell_script_written(console, job.settings);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "job/job_file_reading.h"
 #include "output/image_name_warning.h"
@@ -14,6 +16,7 @@
 #include "platform/file_reading.h"
 #include "schedule/motion.h"
 #include "shared/console_text.h"
+#include "shared/program_end.h"
 
 namespace framewise {
 
@@ -38,22 +41,28 @@ ScriptShell script_shell_named(const JobSettings& settings) {
   return settings.script_file.value.ends_with(".sh") ? ScriptShell::sh : ScriptShell::dos;
 }
 
-bool refuse_script_over_job_file(Console& console, const JobSettings& settings, const std::string& job_file) {
-  if (!names_same_file(settings.script_file.value, job_file)) return false;
-  write_error_text(console,
-                   "Can't write script " + settings.script_file.value + ": it is the job file; nothing was written\n");
-  return true;
+namespace {
+
+void say_script_refused(Console& console, const JobSettings& settings, std::string_view reason) {
+  write_error_text(console, "Can't write script " + settings.script_file.value + ": " + std::string(reason) +
+                                "; nothing was written\n");
 }
 
-bool refuse_script_name(Console& console, const Job& job) {
-  const std::optional<std::string> fault = script_name_fault(job);
-  if (!fault) return false;
-  write_error_text(console,
-                   "Can't write script " + job.settings.script_file.value + ": " + *fault + "; nothing was written\n");
+}  // namespace
+
+bool refuse_script_over_job_file(Console& console, const JobSettings& settings, const std::string& job_file) {
+  if (!names_same_file(settings.script_file.value, job_file)) return false;
+  say_script_refused(console, settings, "it is the job file");
   return true;
 }
 
 void write_script(Console& console, FileCreation& files, const Job& job) {
+  // Every way to a script passes here: none is written over what its job
+  // renders from.
+  if (const std::optional<std::string> fault = script_name_fault(job)) {
+    say_script_refused(console, job.settings, *fault);
+    end_program(1);
+  }
   if (job.script_shell == ScriptShell::sh) {
     write_shell_script(console, files, job);
   } else {
@@ -69,7 +78,7 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
   if (job.script_shell == ScriptShell::dos) report += image_name_warning(job.settings);
   report += script_name_warning(job);
   write_error_text(console, report);
-  if (refuse_script_over_job_file(console, job.settings, line.job_file) || refuse_script_name(console, job)) return 1;
+  if (refuse_script_over_job_file(console, job.settings, line.job_file)) return 1;
   write_script(console, files, job);
   note_script_written(console, job.settings);
   return 0;

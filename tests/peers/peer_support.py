@@ -169,18 +169,22 @@ def eventually(condition, seconds=30):
     return True
 
 
-def wait_for_file(path, seconds=30):
+def whole_text(path):
     """A file that a shell writes with one command (`stty -a > F`, `echo ...
-    > F`): its text once it stands whole, ending with a line end."""
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if os.path.exists(path):
-            with open(path) as f:
-                text = f.read()
-            if text.endswith("\n"):
-                return text
-        time.sleep(0.02)
-    check(False, f"{path} never appeared whole")
+    > F`): its text once it stands whole, ending with a line end; None
+    before."""
+    try:
+        with open(path) as f:
+            text = f.read()
+    except FileNotFoundError:
+        return None
+    return text if text.endswith("\n") else None
+
+
+def wait_for_file(path, seconds=30):
+    """The text of such a file, waited for."""
+    check(eventually(lambda: whole_text(path) is not None, seconds), f"{path} never appeared whole")
+    return whole_text(path)
 
 
 def check(condition, message):

@@ -31,7 +31,7 @@ import sys
 import tempfile
 import time
 
-from peer_support import Terminal, check, eventually, program_command, require
+from peer_support import Terminal, check, eventually, program_command, require, whole_text
 from interview_answers import settings_answers, variable_answers
 
 SHELL_SPEAKS = "THE SHELL SPEAKS AGAIN"
@@ -113,22 +113,10 @@ def end_the_program(terminal, folder, name, action, windows):
         os.kill(program_pid(folder), signal.SIGINT if how == "Ctrl-C" else how)
 
 
-def whole_text(path):
-    """A file's text once a shell's one command has written it whole."""
-    try:
-        with open(path) as f:
-            text = f.read()
-    except FileNotFoundError:
-        return None
-    return text if text.endswith("\n") else None
-
-
-def whole_bytes(path):
-    try:
-        with open(path, "rb") as f:
-            return f.read()
-    except FileNotFoundError:
-        return None
+def recorded(path):
+    """What the pane has written to its recording so far."""
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def wait_until_blocked_in_pipe_write(pid, name):
@@ -175,7 +163,7 @@ def run_case(command, windows, folder, case):
         # taken the shell's words first. If they never come, the checks
         # below say so.
         eventually(lambda: SHELL_SPEAKS in "\n".join(terminal.screen()) and
-                   SHELL_SPEAKS.encode() in (whole_bytes(raw) or b""))
+                   SHELL_SPEAKS.encode() in recorded(raw))
         with open(exit_path) as f:
             got = f.read().strip()
         if status is not None and got != f"status={status}":
@@ -195,8 +183,7 @@ def run_case(command, windows, folder, case):
             if b.read() != a.read():
                 faults.append(f"{name}: stty -a reads differently afterwards")
 
-        with open(raw, "rb") as f:
-            output = f.read()
+        output = recorded(raw)
         speaks = output.find(SHELL_SPEAKS.encode())
         colours = COLOURS.findall(output[:speaks])
         if speaks < 0:

@@ -236,6 +236,15 @@ framewise_frame_number() {
   framewise_fail "not a frame of this job of $frames frames: $1" 2
 }
 
+# Frames $1 to $2 at the end of the list of frames to render.
+framewise_add_frames() {
+  next=$1
+  while [ "$next" -le "$2" ]; do
+    list="$list $next"
+    next=$((next + 1))
+  done
+}
+
 force=
 array_task=
 list=
@@ -272,10 +281,7 @@ while [ $# -gt 0 ]; do
       first=$n
       framewise_frame_number "${1#*-}"
       if [ "$first" -gt "$n" ]; then framewise_fail "not a range of frames: $1" 2; fi
-      while [ "$first" -le "$n" ]; do
-        list="$list $first"
-        first=$((first + 1))
-      done
+      framewise_add_frames "$first" "$n"
       ;;
     *)
       framewise_frame_number "$1"
@@ -294,26 +300,18 @@ if [ -n "$array_task" ]; then
   fi
   [ -n "$index" ] || framewise_fail "--array-task: no array index is set" 2
   if framewise_number "$index" && [ "$n" -gt 0 ]; then :; else framewise_fail "not an array index: $index" 2; fi
-  first=$(((n - 1) * per_task + 1))
   last=$((n * per_task))
   if [ "$last" -gt "$frames" ]; then last=$frames; fi
-  while [ "$first" -le "$last" ]; do
-    list="$list $first"
-    first=$((first + 1))
-  done
+  framewise_add_frames "$(((n - 1) * per_task + 1))" "$last"
 elif [ -z "$list" ]; then
-  n=1
-  while [ "$n" -le "$frames" ]; do
-    list="$list $n"
-    n=$((n + 1))
-  done
+  framewise_add_frames 1 "$frames"
 fi
 # The list holds numbers only, split at blanks.
 for n in $list; do
   framewise_frame "$n"
 done
 exit 0
-#                                                     
+#                                                  
 #declare BALL = -2.00;
 #declare HOP = 0.00;
 #declare SPIN = 0.00;   
