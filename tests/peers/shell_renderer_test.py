@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Debian's POV-Ray 3.7 renders the example through the shell script three
-ways: frame after frame, side by side under xargs -P 4, and spread by GNU
-parallel over two ssh logins into a sshd of the test's own (a throwaway key
-on a loopback port) that share the folder. Every way gives the same 12
-images, pixel for pixel (the files differ only in the time they hold). The
-wall-time ratio of the serial run to the side-by-side one is printed.
+"""Debian's POV-Ray 3.7 renders the example through the shell script four
+ways: frame after frame in one start of the renderer, with -j 4, side by
+side under xargs -P 4, and spread by GNU parallel over two ssh logins into
+a sshd of the test's own (a throwaway key on a loopback port) that share
+the folder. Every way gives the same 12 images, pixel for pixel (the files
+differ only in the time they hold), and those of single renders of the
+frames' include files. The serial run says fewer than 30 lines. The
+wall-time ratios of the serial run to the side-by-side ones are printed.
 ffmpeg makes the README's video of the serial run's frames, and ffprobe
 counts 12 frames in it.
 
@@ -48,6 +50,7 @@ def render(folder, command, what):
     found = sorted(n for n in os.listdir(folder) if n.endswith(".tga"))
     check(found == IMAGES, f"{what}: images {found}")
     check(not [n for n in os.listdir(folder) if n.startswith(".framewise-")], f"{what}: private folders left")
+    render.said = done.stderr.decode(errors="replace").splitlines()
     return elapsed, {name: read_tga(os.path.join(folder, name)) for name in IMAGES}
 
 
@@ -108,6 +111,26 @@ def main():
     with tempfile.TemporaryDirectory() as top:
         serial_folder = job_folder(top, "serial")
         serial_time, serial = render(serial_folder, "./ball.sh", "serial")
+        check(len(render.said) < 30, f"the serial run said {len(render.said)} lines: {render.said}")
+        # The renderer's loop, with the clock held, draws what a single
+        # render of a frame's include file draws.
+        single = os.path.join(top, "single")
+        os.mkdir(single)
+        shutil.copy(os.path.join(EXAMPLES, "ball.pov"), single)
+        for frame in (1, 6, 12):
+            include = subprocess.run(["./ball.sh", "--include", str(frame)], cwd=serial_folder, capture_output=True,
+                                     check=True).stdout
+            with open(os.path.join(single, "anim.inc"), "wb") as f:
+                f.write(include)
+            drawn = subprocess.run(["povray", "-D", "+q9", "+a0.30", "+x", "-p", "+ft", "+w320", "+h240", "+Iball.pov",
+                                    "+Oone.tga"], cwd=single, capture_output=True, env=dict(os.environ, HOME=single))
+            check(drawn.returncode == 0, f"a single render of frame {frame}: {drawn.stderr[-800:]!r}")
+            check(read_tga(os.path.join(single, "one.tga")) == serial[IMAGES[frame - 1]],
+                  f"frame {frame} of the renderer's loop differs from a single render")
+        print(f"serially, in {len(render.said)} lines: the images of single renders of the frames")
+        jobs_time, jobs = render(job_folder(top, "jobs"), "./ball.sh -j 4", "-j 4")
+        check(jobs == serial, "-j 4 drew other images than the serial run")
+        print(f"-j 4 drew the same 12 images; wall time serial / -j 4: {serial_time / jobs_time:.2f}")
         video = subprocess.run(["ffmpeg", "-loglevel", "error", "-framerate", "12", "-i", "BALL%03d.tga", "-pix_fmt",
                                 "yuv420p", "ball.mp4"], cwd=serial_folder, capture_output=True, timeout=300)
         check(video.returncode == 0, f"ffmpeg failed: {video.stderr[-1500:]!r}")

@@ -25,6 +25,9 @@ from shell_support import dos_frames, install_standins, is_executable_by_owner, 
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
 SHELLS = [["dash"], ["bash"], ["busybox", "sh"]]
+CORES = len(os.sched_getaffinity(0))
+# This machine's name as the script puts it in its folders' names.
+HOST = re.sub(r"[^A-Za-z0-9.]", "_", os.uname().nodename)
 
 
 def example_answers(script):
@@ -68,7 +71,7 @@ def includes_by_image(folder):
     for record in records(folder):
         image = [a for a in record["args"] if a.startswith("+O")][-1][2:]
         check(image == "frame.tga", f"the renderer writes {image}, not into its own folder")
-        frame = int(record["cwd"].rsplit("-", 1)[1])
+        frame = record["frame"]
         check(frame not in seen, f"frame {frame} rendered twice")
         seen[frame] = record["files"].get("anim.inc", "").split("\n")[:-1]
     return seen
@@ -189,12 +192,26 @@ def test_mode(top):
 def test_failing_frame(top):
     folder, env = new_folder(top, "failing")
     write_script(BINARY, folder, example_answers("a.sh"))
-    done = run(["./a.sh"], folder, dict(env, STANDIN_FAIL="#declare BALL = -0.40;"))
-    check(done.returncode != 0, "a failing frame reported success")
-    check(b"frame 3: the renderer failed with status 3" in done.stderr, f"standard error: {done.stderr!r}")
-    check(sorted(images(folder)) == ["BALL000.tga", "BALL001.tga"], f"images after the failure: {images(folder)}")
-    no_private_folders(folder, "a failing frame")
-    print("a failing frame stops the run, names the frame and leaves no image of it")
+    for jobs in ("1", "3"):
+        done = run(["./a.sh", "-j", jobs], folder, dict(env, STANDIN_FAIL="#declare BALL = -0.40;"))
+        check(done.returncode == 1, f"-j {jobs}: a failing frame ended with {done.returncode}")
+        said = done.stderr.decode()
+        check(re.search(r"a\.sh: frame 3 of 12, BALL002\.tga: failed: the renderer ended with status 3; its log, "
+                        r"BALL002\.log, ends:\n(    .*\n)*    the stand-in fails on frame 3\n", said) is not None,
+              f"-j {jobs}: standard error: {said!r}")
+        check(os.path.exists(os.path.join(folder, "BALL002.log")), f"-j {jobs}: the failing frame's log is gone")
+        check("BALL002.tga" not in images(folder) and {"BALL000.tga", "BALL001.tga"} <= set(images(folder)),
+              f"-j {jobs}: images after the failure: {list(images(folder))}")
+        check(re.search(r"done: \d+ rendered, \d+ skipped, 1 failed, in ", said.splitlines()[-1]), f"-j {jobs}: {said!r}")
+        no_private_folders(folder, "a failing frame")
+        records(folder)
+        # Serially, no frame after the failing one began.
+        check(jobs != "1" or sorted(images(folder)) == ["BALL000.tga", "BALL001.tga"],
+              f"images after the failure: {images(folder)}")
+    missing = [n for n in range(1, 13) if "BALL%03d.tga" % (n - 1) not in images(folder)]
+    check(run(["./a.sh"], folder, env).returncode == 0, "the run after the failure")
+    check(sorted(includes_by_image(folder)) == missing, f"the run after the failure did not render {missing}")
+    print("a failing frame stops the run, names the frame, keeps its log and leaves no image of it")
 
 
 def test_arguments(top):
@@ -241,12 +258,17 @@ def test_command_line(top):
     check(done.stdout.startswith(b"usage: ./a.sh ") and b"--array-task" in done.stdout, f"--help: {done.stdout!r}")
     check(rendered(["3-5", "9"])[0] == [3, 4, 5, 9], "a range and a frame")
     for bad, said in (("5-3", "not a range of frames: 5-3"), ("3-13", "not a frame of this job of 12 frames: 13"),
-                      ("--fast", "unknown option: --fast"), ("--frames-per-task=0", "not a count of frames: 0")):
+                      ("--fast", "unknown option: --fast"), ("-x", "unknown option: -x"),
+                      ("--frames-per-task=0", "--frames-per-task needs a count of at least 1, not: 0"),
+                      ("-j0", "-j needs a count of at least 1, not: 0"), ("--jobs=x", "--jobs needs a count of at least 1, not: x"),
+                      ("-j", "-j needs a count")):
         got, done = rendered([bad], status=2)
         check(got == [] and said.encode() in done.stderr, f"{bad}: {got}, {done.stderr!r}")
     check(rendered(["7"])[0] == [7], "frame 7")
     done = run(["./a.sh", "--include", "7"], folder, env)
-    check(done.returncode == 0 and done.stdout.decode().splitlines() == expected[6], f"--include 7: {done.stdout!r}")
+    lines = done.stdout.decode().splitlines()
+    check(done.returncode == 0 and re.fullmatch(r".* // frame 7 of job [0-9a-f]{16}", lines[-1]) is not None and
+          [line.split(" //")[0] for line in lines] == expected[6], f"--include 7: {done.stdout!r}")
     # Each scheduler's own index: from 1, or from 0 for the last two.
     for variable in INDEX_VARIABLES:
         index = "1" if variable in ("JOB_COMPLETION_INDEX", "AWS_BATCH_JOB_ARRAY_INDEX") else "2"
@@ -292,13 +314,14 @@ def test_hostile_names(top):
         for shell in SHELLS:
             done = run(shell + ["./a.sh"], folder, env)
             check(done.returncode == 0, f"hostile job {i} under {shell[0]}: {done.stderr!r}")
-            renders = sorted(records(folder), key=lambda r: r["cwd"])
-            check(len(renders) == 2, f"hostile job {i}: {len(renders)} renders")
+            renders = sorted(records(folder), key=lambda r: r["frame"])
+            check([r["frame"] for r in renders] == [1, 2], f"hostile job {i}: frames {[r['frame'] for r in renders]}")
             # Typed in the order quality, abort, status, anti-aliasing; the
             # render line's order is quality, status, anti-aliasing, abort.
             typed = [w for s in (switches[0], switches[2], switches[3], switches[1]) for w in words(s)]
-            expected = ["-D"] + typed + ["-p", "+ft", "+w80", "+h60", "+I.framewise-scene.pov",
-                                "+L.framewise-scene-folder", "+Oframe.tga"]
+            expected = ["-D", f"+WT{CORES}"] + typed + ["-p", "+ft", "+w80", "+h60", "+I.framewise-scene.pov",
+                                                        "+L.framewise-scene-folder", "+Oframe.tga", "+KFI1", "+KFF2",
+                                                        "+KI0", "+KF0"]
             links = {".framewise-scene.pov": os.path.join(folder, scene), ".framewise-scene-folder": folder}
             for render in renders:
                 check(render["args"] == expected, f"hostile job {i}: the renderer got {render['args']}")
@@ -400,23 +423,132 @@ def test_signal_stops_the_renderer(top):
     print("SIGTERM, SIGINT or SIGHUP to the script alone stops its renderer at once, under dash, bash and busybox sh")
 
 
+def gone_process():
+    """The number of a process that has ended."""
+    ended = subprocess.Popen(["true"])
+    ended.wait()
+    return ended.pid
+
+
 def test_folders_of_others(top):
     """A folder of another run at this run's name (its number used again in
-    a container, say) is passed over and left as it was."""
+    a container, say) is passed over and left as it was; folders of this
+    machine's runs that are gone are removed, those of live runs and of other
+    machines are left."""
     folder, env = new_folder(top, "others")
     write_script(BINARY, folder, example_answers("a.sh"))
+    dead = gone_process()
+    kept = [f".framewise-{HOST}-{os.getpid()}", f".framewise-{HOST}x-{dead}", f".framewise-other.host-{dead}",
+            f".framewise-{HOST}-{dead}x"]
     # The shell becomes the script, so $$ there is the script's own number.
-    theirs = 'mkdir ".framewise-$$-1" && echo theirs > ".framewise-$$-1/theirs" && exec ./a.sh 1'
+    theirs = f'mkdir ".framewise-{HOST}-$$" && echo theirs > ".framewise-{HOST}-$$/theirs" && exec ./a.sh 1'
     for shell in SHELLS:
+        for name in kept + [f".framewise-{HOST}-{dead}", f".framewise-{HOST}-{dead}-3"]:
+            os.makedirs(os.path.join(folder, name, "sub"))
         done = run(shell + ["-c", theirs], folder, env)
         check(done.returncode == 0, f"{shell[0]}: another run's folder blocked the frame: {done.stderr!r}")
         left = private_folders(folder)
-        check(len(left) == 1 and os.path.exists(os.path.join(folder, left[0], "theirs")),
-              f"{shell[0]}: another run's folder was touched: {left}")
+        ours = [n for n in left if n not in kept]
+        check(sorted(n for n in left if n in kept) == sorted(kept), f"{shell[0]}: folders of others removed: {left}")
+        check(len(ours) == 1 and os.path.exists(os.path.join(folder, ours[0], "theirs")),
+              f"{shell[0]}: another run's folder was touched, or a gone run's was left: {left}")
         check(list(images(folder)) == ["BALL000.tga"], f"{shell[0]}: images {list(images(folder))}")
-        for name in left + ["BALL000.tga"]:
-            shutil.rmtree(os.path.join(folder, name)) if name in left else os.remove(os.path.join(folder, name))
-    print("another run's folder at this run's name is passed over and left as it was")
+        for name in left:
+            shutil.rmtree(os.path.join(folder, name))
+        os.remove(os.path.join(folder, "BALL000.tga"))
+        records(folder)
+    print("another run's folder at this run's name is passed over and left as it was; gone runs' folders are removed")
+
+
+def test_progress(top):
+    """One line per frame on standard error as it ends, and one at the end;
+    the renderer's own output only with --verbose; with -j, the time left."""
+    folder, env = new_folder(top, "progress")
+    write_script(BINARY, folder, example_answers("a.sh"))
+    frame_line = r"a\.sh: frame (\d+) of 12, BALL(\d{3})\.tga: (\d+\.\d s|done before)"
+    for args, last, left in ((["-j", "1"], "12 rendered, 0 skipped", False), ([], "0 rendered, 12 skipped", False),
+                             (["--force", "-j", "3"], "12 rendered, 0 skipped", True)):
+        done = run(["./a.sh"] + args, folder, env)
+        lines = done.stderr.decode().splitlines()
+        check(done.returncode == 0 and done.stdout == b"", f"{args}: {done.returncode}, {done.stdout!r}")
+        check(len(lines) == 13 and re.fullmatch(rf"a\.sh: done: {last}, 0 failed, in \d+\.\d s", lines[-1]),
+              f"{args}: {lines}")
+        seen = []
+        for line in lines[:-1]:
+            found = re.fullmatch(frame_line + r"(, about \d+ (s|min|h) left)?", line)
+            check(found is not None and int(found[1]) == int(found[2]) + 1, f"{args}: {line!r}")
+            check(found[4] is None or left, f"{args}: the time left, serially: {line!r}")
+            seen.append(int(found[1]))
+        # Which frames' lines tell the time left is the renderers' race.
+        check(not left or any("left" in line for line in lines), f"{args}: no time left told: {lines}")
+        check(sorted(seen) == list(range(1, 13)) and (left or seen == sorted(seen)), f"{args}: frames {seen}")
+        records(folder)
+    done = run(["./a.sh", "--force", "--verbose", "3-4"], folder, env)
+    check(done.stdout == b"frame 3 rendered\nframe 4 rendered\n", f"--verbose: {done.stdout!r}")
+    records(folder)
+    print("progress: a line per frame as it ends, one at the end, the time left with -j; the renderer's output "
+          "with --verbose only")
+
+
+def test_jobs(top):
+    """-j N: N renderers at once, each on its share of the cores (the ones a
+    scheduler gave the job, where it says), each frame with its own values,
+    consecutive frames in one start of a renderer."""
+    folder, env = new_folder(top, "jobs")
+    write_script(BINARY, folder, example_answers("a.bat"), shell="dos")
+    write_script(BINARY, folder, example_answers("a.sh"))
+    expected = dos_frames(os.path.join(folder, "a.bat"))
+    for args, changes, starts, threads in (([], {}, 1, CORES), (["-j", "4"], {"STANDIN_SLEEP": "0.2"}, 4, CORES // 4 or 1),
+                                           (["--jobs=3"], {"SLURM_CPUS_PER_TASK": "7"}, 3, 2),
+                                           (["-j2"], {"NSLOTS": "1"}, 2, 1)):
+        done = run(["./a.sh", "--force"] + args, folder, dict(env, **changes))
+        check(done.returncode == 0, f"{args}: {done.stderr!r}")
+        renders = records(folder)
+        check(sorted(r["frame"] for r in renders) == list(range(1, 13)), f"{args}: frames {[r['frame'] for r in renders]}")
+        for r in renders:
+            lines = r["files"]["anim.inc"].split("\n")[:-1]
+            check(lines == expected[r["frame"] - 1], f"{args}: frame {r['frame']} saw {lines}")
+            check(r["args"][1] == f"+WT{threads}", f"{args} {changes}: {r['args'][1]}, not +WT{threads}")
+        by_start = {}
+        for r in renders:
+            by_start.setdefault((r["cwd"], tuple(r["args"])), []).append(r["frame"])
+        by_start = {start: sorted(f) for start, f in by_start.items()}
+        check(len(by_start) == starts and all(f == list(range(f[0], f[0] + len(f))) for f in by_start.values()),
+              f"{args}: the renderer's starts took frames {sorted(by_start.values())}")
+        no_private_folders(folder, f"{args}")
+    print("-j N: N renderers, each on its share of the cores, one start for each run of frames")
+
+
+def test_rewritten_while_running(top):
+    """A script written again, or edited in place, while it runs renders no
+    frame from the new file: the frame fails, saying why."""
+    for how in ("written again", "edited in place"):
+        folder, env = new_folder(top, f"rewritten-{how[0]}")
+        write_script(BINARY, folder, example_answers("a.sh"))
+        other = example_answers("a.sh").replace("\n45\n", "\n90\n")
+        pid_file = os.path.join(folder, "renderer.pid")
+        started = subprocess.Popen(["./a.sh", "1", "5", "9"], cwd=folder, stderr=subprocess.PIPE,
+                                   env=dict(env, STANDIN_HOLD="1", STANDIN_PID=pid_file))
+        deadline = time.time() + 30
+        while not os.path.exists(pid_file) and time.time() < deadline:
+            time.sleep(0.02)
+        if how == "written again":
+            write_script(BINARY, folder, other)
+        else:
+            spare = os.path.join(folder, "spare")
+            os.mkdir(spare)
+            write_script(BINARY, spare, other)
+            with open(os.path.join(spare, "a.sh"), "rb") as f, open(os.path.join(folder, "a.sh"), "r+b") as g:
+                g.write(f.read())
+                g.truncate()
+        said = started.communicate(timeout=60)[1].decode()
+        check(started.returncode == 1, f"{how}: the run ended with {started.returncode}: {said!r}")
+        check("a.sh has changed since this run began; run it again" in said, f"{how}: {said!r}")
+        renders = records(folder)
+        check([r["frame"] for r in renders] == [1], f"{how}: frames rendered {[r['frame'] for r in renders]}")
+        check(not os.path.exists(os.path.join(folder, ".framewise.done", "BALL004.tga")), f"{how}: frame 5 noted")
+        no_private_folders(folder, how)
+    print("a script written again or edited while it runs renders nothing from the new file, and says so")
 
 
 def test_renderer_as_named(top):
@@ -430,7 +562,8 @@ def test_renderer_as_named(top):
         g.write(f.read())
     os.chmod(os.path.join(folder, "fake"), 0o755)
     # A folder that CDPATH would find first, holding other values.
-    wrong = 'mkdir -p "elsewhere/.framewise-$$-3" && echo "#declare BALL = 99;" > "elsewhere/.framewise-$$-3/anim.inc"'
+    wrong = (f'mkdir -p "elsewhere/.framewise-{HOST}-$$/1" && '
+             f'echo "#declare BALL = 99;" > "elsewhere/.framewise-{HOST}-$$/1/anim.inc"')
     cases = [
         ("POVRAY=./fake", {"POVRAY": "./fake"}, ["./a.sh", "1"], 1),
         ("a relative PATH entry", {"POVRAY": "fake", "PATH": "." + os.pathsep + env["PATH"]}, ["./a.sh", "2"], 2),
@@ -458,8 +591,8 @@ def main():
     with tempfile.TemporaryDirectory() as top:
         for test in (test_same_values, test_frames_at_once, test_resume, test_mode, test_failing_frame,
                      test_arguments, test_command_line, test_hostile_names, test_done_means_made_by_this_job,
-                     test_signal_stops_the_renderer, test_folders_of_others,
-                     test_renderer_as_named,
+                     test_signal_stops_the_renderer, test_folders_of_others, test_progress, test_jobs,
+                     test_rewritten_while_running, test_renderer_as_named,
                      test_shellcheck):
             test(top)
 

@@ -7,39 +7,68 @@ import os
 import stat
 import subprocess
 
-# The renderer's stand-in, named by POVRAY: records its arguments, its
-# working folder, every file it finds there and where the links there point
-# (their files are not read), then writes the image it is
-# asked for, holding the include file it found, so images of one frame are
-# equal. STANDIN_SLEEP sleeps a random while first; STANDIN_HOLD that many
-# seconds, once its number is in the file STANDIN_PID names; STANDIN_FAIL
-# fails on the frame whose include file holds that text.
+# The renderer's stand-in, named by POVRAY, with the renderer's own
+# animation loop: for each frame of +KFI to +KFF it records its arguments,
+# its working folder, the frame, every file it finds there, an include
+# file's #switch (frame_number) narrowed to that frame's case and its //
+# comments dropped, as the renderer reads it, and where the links there
+# point (their files are not read). It keeps a state file while it renders
+# a frame, as the renderer does, then writes the image, frameN.tga with N
+# in as many digits as the last frame, holding the include file it found,
+# or for a single render (no +KFI) the image named, its frame the one that
+# the include file's comment names,
+# so images of one frame are equal. STANDIN_SLEEP sleeps a random while
+# before each frame; STANDIN_HOLD that many seconds, once its number is in
+# the file STANDIN_PID names; STANDIN_FAIL fails on the frame whose include
+# file holds that text.
 RENDERER = r"""#!/usr/bin/env python3
-import json, os, random, sys, time
-if os.environ.get("STANDIN_SLEEP"):
-    time.sleep(random.random() * float(os.environ["STANDIN_SLEEP"]))
+import json, os, random, re, sys, time
+option = lambda name: ([a[len(name):] for a in sys.argv[1:] if a.startswith(name)] or [None])[-1]
+first, last, out = option("+KFI"), option("+KFF"), option("+O")
+single = first is None
+if single:
+    comments = []
+    for entry in os.listdir("."):
+        if os.path.isfile(entry) and not os.path.islink(entry):
+            with open(entry, "rb") as f:
+                comments += re.findall(r"// frame (\d+) of job", f.read().decode("latin-1"))
+    first = last = int(comments[0]) if comments else 0
+first, last = int(first), int(last)
 if os.environ.get("STANDIN_HOLD"):
     with open(os.environ["STANDIN_PID"], "w") as f:
         f.write(str(os.getpid()))
     time.sleep(float(os.environ["STANDIN_HOLD"]))
-files, links = {}, {}
-for name in sorted(os.listdir(".")):
-    if os.path.islink(name):
-        links[name] = os.readlink(name)
-    elif os.path.isfile(name):
-        with open(name, "rb") as f:
-            files[name] = f.read().decode("latin-1")
-fail = os.environ.get("STANDIN_FAIL")
-record = {"args": sys.argv[1:], "cwd": os.getcwd(), "files": files, "links": links, "failed": False}
-if fail and any(fail in text for text in files.values()):
-    record["failed"] = True
-with open(os.path.join(os.environ["STANDIN_LOG"], "render-%d-%d.json" % (os.getpid(), time.time_ns())), "w") as f:
-    json.dump(record, f)
-if record["failed"]:
-    sys.exit(3)
-out = [a[2:] for a in sys.argv[1:] if a.startswith("+O")][-1]
-with open(out, "w") as f:
-    f.write("".join(files.values()))
+
+def as_read(text, frame):
+    cases = re.findall(r"#case \((\d+)\)\n(.*?)#break\n", text, re.S)
+    if text.startswith("#switch (frame_number)\n"):
+        text = "".join(body for number, body in cases if int(number) == frame)
+    return re.sub(r" *//[^\n]*", "", text)
+
+for frame in range(first, last + 1):
+    if os.environ.get("STANDIN_SLEEP"):
+        time.sleep(random.random() * float(os.environ["STANDIN_SLEEP"]))
+    name = out[:-4] if single else out[:-4] + str(frame).zfill(len(str(last)))
+    open(name + ".pov-state", "w").close()
+    files, links = {}, {}
+    for entry in sorted(os.listdir(".")):
+        if os.path.islink(entry):
+            links[entry] = os.readlink(entry)
+        elif os.path.isfile(entry) and not entry.startswith("frame") and entry != "render.log":
+            with open(entry, "rb") as f:
+                files[entry] = as_read(f.read().decode("latin-1"), frame)
+    fail = os.environ.get("STANDIN_FAIL")
+    record = {"args": sys.argv[1:], "cwd": os.getcwd(), "frame": frame, "files": files, "links": links,
+              "failed": bool(fail and any(fail in text for text in files.values()))}
+    with open(os.path.join(os.environ["STANDIN_LOG"], "render-%d-%d.json" % (os.getpid(), time.time_ns())), "w") as f:
+        json.dump(record, f)
+    if record["failed"]:
+        print("the stand-in fails on frame %d" % frame)
+        sys.exit(3)
+    print("frame %d rendered" % frame)
+    with open(name + ".tga", "w") as f:
+        f.write("".join(files.values()))
+    os.remove(name + ".pov-state")
 """
 
 # The per-frame command's stand-in, found on PATH as `post` and as `-post`;
