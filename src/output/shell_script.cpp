@@ -268,7 +268,9 @@ per_task=@PER_TASK@
 # most that many frames' worth of include file to parse.
 most_in_run=50
 
-me=${0##*/}
+# Its messages name it as the job does, also where a scheduler runs a copy
+# under another name.
+me=@SCRIPT@
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins,
 # as a typed +WT wins over the share of the cores. Frames $1 to $2 render by
@@ -880,6 +882,7 @@ std::string script_head(const Job& job, std::string_view stamp, std::size_t widt
       {"@INCLUDE@", shell_word(s.include_file.value)},
       {"@ROOT@", shell_word(s.frame_root.value)},
       {"@SCRIPT_NAME@", s.script_file.value},  // in a comment
+      {"@SCRIPT@", shell_word(s.script_file.value.substr(s.script_file.value.find_last_of('/') + 1))},
       {"@FRAMES@", std::to_string(std::max<int>(s.total_frames, 0))},
       {"@WIDTH@", std::to_string(width)},
       {"@RENDER_KEY@", render_key(s)},

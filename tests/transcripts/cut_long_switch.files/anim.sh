@@ -52,7 +52,7 @@ job_stamp=d84a41f9ccdb46f9
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=59
-first_record=365       
+first_record=366       
 # The frames of one task of an array job, unless --frames-per-task says:
 # few enough tasks for a scheduler's usual limit of 1001.
 per_task=1
@@ -60,7 +60,9 @@ per_task=1
 # most that many frames' worth of include file to parse.
 most_in_run=50
 
-me=${0##*/}
+# Its messages name it as the job does, also where a scheduler runs a copy
+# under another name.
+me='anim.sh'
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins,
 # as a typed +WT wins over the share of the cores. Frames $1 to $2 render by
@@ -615,6 +617,6 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                                                    
+#             
 #declare X = 0.00; // frame 1 of job d84a41f9ccdb46f9     
 #declare X = 1.00; // frame 2 of job d84a41f9ccdb46f9     

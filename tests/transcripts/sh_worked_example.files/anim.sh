@@ -54,7 +54,7 @@ job_stamp=7d019a3d73719381
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=80
-first_record=270       
+first_record=271       
 # The frames of one task of an array job, unless --frames-per-task says:
 # few enough tasks for a scheduler's usual limit of 1001.
 per_task=1
@@ -62,7 +62,9 @@ per_task=1
 # most that many frames' worth of include file to parse.
 most_in_run=50
 
-me=${0##*/}
+# Its messages name it as the job does, also where a scheduler runs a copy
+# under another name.
+me='anim.sh'
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins,
 # as a typed +WT wins over the share of the cores. Frames $1 to $2 render by
@@ -617,7 +619,7 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                                                          
+#                                        
 #declare X = 0.00;
 #declare Y = 2.00; // frame 1 of job 7d019a3d73719381       
 #declare X = 5.00;
