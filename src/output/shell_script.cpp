@@ -356,12 +356,13 @@ ${record% // frame *}"
 }
 
 framewise_is_done() {
-  framewise_made_by "$1"
+  framewise_image "$1"
+  done_note=.framewise.done/$image
   case $image in
     /*) image_path=$image ;;
     *) image_path=./$image ;;
   esac
-  [ -z "$force" ] && [ -f "$image" ] && [ -s "$image" ] && [ -f "$done_note" ] &&
+  [ -z "$force" ] && [ -f "$image" ] && [ -s "$image" ] && [ -f "$done_note" ] && framewise_made_by "$1" &&
     [ "$(cat -- "$done_note")" = "$made_by" ] && [ -z "$(find "$image_path" -newer "$done_note")" ]
 }
 
@@ -387,13 +388,14 @@ framewise_ended_whole() {
   [ -f "$made.tga" ] && [ ! -e "$made.pov-state" ]
 }
 
-# One line for frame $1 as it ends, and its mark in the run's tally: r for
-# rendered, f for failed. With -j, the time left, from the pace so far.
+# One line for frame $1 as it ends, and its mark in the run's tally, a line
+# of r for rendered or f for failed. With -j, the time left, from the pace
+# so far.
 framewise_tell() {
-  printf '%s' "$2" >> "$run_dir/tally"
+  printf '%s\n' "$2" >> "$run_dir/tally"
   left=
   if [ "$jobs" -gt 1 ] && [ "$2" = r ]; then
-    ended=$(($(wc -c < "$run_dir/tally")))
+    ended=$(($(wc -c < "$run_dir/tally") / 2))
     if [ "$ended" -lt "$count" ]; then
       left=$(((now - started) * (count - ended) / ended / 1000))
       if [ "$left" -ge 5400 ]; then
@@ -408,10 +410,21 @@ framewise_tell() {
   framewise_say "frame $1 of $frames, $image: $3$left"
 }
 
-# Frame $1's image into place, its per-frame command, its note. Its time
-# runs from the end of the frame before in the same start of the renderer.
+# Frame $1's image into place, its per-frame command, its note: of the
+# values it was rendered with, as the run's include file gave them. Its time
+# runs from the end of the frame before, or from the start of the run.
 framewise_finish() {
-  framewise_made_by "$1"
+  framewise_image "$1"
+  done_note=.framewise.done/$image
+  values=
+  if [ "$variables" -gt 0 ]; then
+    while IFS= read -r line; do
+      values="$values${values:+
+}$line"
+    done < "$run_dir/values-$1"
+  fi
+  made_by="$render_key $scene_sum
+$values"
   framewise_made_name "$1"
   framewise_now
   framewise_seconds $((now - frame_start))
@@ -474,12 +487,17 @@ framewise_run() {
       */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
     esac
     dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count="$(($2 - $1 + 1))" 2>/dev/null |
-      awk -v n="$1" -v last="$2" -v stamp="$job_stamp" '
+      awk -v n="$1" -v last="$2" -v stamp="$job_stamp" -v values_file="$run_dir/values-" '
         BEGIN { several = n < last; if (several) print "#switch (frame_number)" }
         { sub(/ +$/, ""); lines = lines $0 "\n" }
         /\/\/ frame [0-9]+ of job [0-9a-f]+$/ {
           if ($0 !~ ("// frame " n " of job " stamp "$")) { bad = 1; exit }
           if (several) printf "#case (%d)\n%s#break\n", n, lines; else printf "%s", lines
+          # The values alone, for the frame'"'"'s note once it is made.
+          values = values_file n
+          sub(/ \/\/ frame [0-9]+ of job [0-9a-f]+\n$/, "\n", lines)
+          printf "%s", lines > values
+          close(values)
           lines = ""
           n++
         }
@@ -488,8 +506,6 @@ framewise_run() {
   fi
   digits=${#2}
   if [ "$1" -eq "$2" ]; then digits=0; fi
-  framewise_now
-  frame_start=$now
   if [ -n "$verbose" ]; then
     (cd "$work" && framewise_render "$1" "$2") &
   else
@@ -572,7 +588,10 @@ trap 'framewise_clean; trap - TERM; kill -TERM $$' TERM
 # passed over. Folders of this machine's runs that are gone (killed, say)
 # are removed; those of runs still alive, or of other machines, are left.
 framewise_make_run_dir() {
-  host=$(uname -n | tr -c 'A-Za-z0-9.\n' _)
+  host=$(uname -n)
+  case $host in
+    *[!A-Za-z0-9.]*) host=$(printf '%s' "$host" | tr -c 'A-Za-z0-9.' _) ;;
+  esac
   set +f
   for old in .framewise-"$host"-*; do
     pid=${old#.framewise-"$host"-}
@@ -748,8 +767,8 @@ framewise_main() {
   # The cores a batch scheduler gave this job, or else the machine's, shared
   # among the renderers.
   cores=${SLURM_CPUS_PER_TASK:-${SLURM_CPUS_ON_NODE:-${NSLOTS:-${NCPUS:-${LSB_DJOB_NUMPROC:-}}}}}
-  framewise_number "$cores" || framewise_number "$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null)" ||
-    n=1
+  framewise_number "$cores" ||
+    framewise_number "$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null)" || n=1
   threads=$((n / jobs))
   if [ "$threads" -lt 1 ]; then threads=1; fi
 
@@ -766,7 +785,8 @@ framewise_main() {
     elif [ -d "$image" ]; then
       framewise_fail "frame $n: a folder stands at its image's name, $image"
     else
-      if [ -f "$done_note" ]; then rm -f -- "$done_note"; fi
+      # An empty note matches nothing: the frame is not done until noted again.
+      if [ -f "$done_note" ]; then : > "$done_note"; fi
       todo="$todo $n"
       count=$((count + 1))
     fi
@@ -813,8 +833,9 @@ framewise_main() {
   rendered=0
   failed=0
   if [ -n "$run_dir" ]; then
-    rendered=$(($(tr -cd r < "$run_dir/tally" | wc -c)))
-    failed=$(($(tr -cd f < "$run_dir/tally" | wc -c)))
+    while read -r mark; do
+      if [ "$mark" = r ]; then rendered=$((rendered + 1)); else failed=$((failed + 1)); fi
+    done < "$run_dir/tally"
   fi
   framewise_say "done: $rendered rendered, $skipped skipped, $failed failed, in $took"
   if [ "$failed" -gt 0 ]; then status=1; fi

@@ -209,14 +209,19 @@ def main():
             check(0 < len(kept) < 12 and all(serial[n] == data for n, data in kept.items()),
                   f"after scancel: {len(kept)} images, or a partial one")
             slurm.wait(job, 60)
+            # A frame is done once noted after its image; one killed in between
+            # is rendered again.
+            noted = [n for n in os.listdir(os.path.join(folder, ".framewise.done"))
+                     if os.path.getsize(os.path.join(folder, ".framewise.done", n)) > 0]
             for name in os.listdir(folder):
                 if name.startswith("slurm-"):
                     os.remove(os.path.join(folder, name))
             job = slurm.submit(folder, ["--array=1-12", "./ball.sh", "--array-task"], home)
             slurm.wait(job)
             rendered = len(re.findall(r"^ball\.sh: frame \d+ of 12, BALL\d{3}\.tga: \d", said(folder), re.M))
-            check(images(folder) == serial and rendered == 12 - len(kept),
-                  f"the array again rendered {rendered} frames, with {len(kept)} kept: {said(folder)}")
+            check(images(folder) == serial and rendered == 12 - len(noted),
+                  f"the array again rendered {rendered} frames, with {len(kept)} kept, {len(noted)} noted: "
+                  f"{said(folder)}")
             print(f"scancel mid-array: within 5 s no renderer, no private folder and no partial image; the array "
                   f"again rendered the {rendered} missing frames")
 
