@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""What one frame of the shell script costs beyond its render: one frame of
-the largest job (32767 frames, 16 variables) with a renderer that only
-writes an empty image, side by side with one real render of the example's
-frame 2 by POV-Ray 3.7. Prints the median wall times' ratio; the first must
-be the smaller. Also the same overhead for the example's own script, to show
-that it does not grow with the job.
+"""What the shell script costs beyond its renders, at the largest job (32767
+frames, 16 variables), with a renderer that only writes empty images, side
+by side with one real render of the example's frame 2 by POV-Ray 3.7:
+
+- each frame of a run of 200 (frames 16001 to 16200 in one start of the
+  renderer), less the cost of a start, against the real frame: below 2%;
+- a start of the script for one frame against the real frame;
+- that start against the same start of the example's own script, to show
+  that it does not grow with the job.
 
     python3 bench/shell_frame_cost.py build/framewise examples [runs]
 
@@ -20,10 +23,25 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from largest_job import answers  # noqa: E402
 
-# A renderer that does nothing but leave the image it is asked for.
+# A renderer that does nothing but leave the images it is asked for:
+# frame.tga, or frameN.tga for each frame of +KFI to +KFF.
 NO_RENDER = """#!/bin/sh
-for a; do :; done
-: > "${a#+O}"
+first= last= out=
+for a; do
+  case $a in
+    +KFI*) first=${a#+KFI} ;;
+    +KFF*) last=${a#+KFF} ;;
+    +O*) out=${a#+O} ;;
+  esac
+done
+if [ -z "$first" ]; then : > "$out"; exit; fi
+n=$first
+while [ "$n" -le "$last" ]; do
+  p=$n
+  while [ ${#p} -lt ${#last} ]; do p=0$p; done
+  : > "${out%.tga}$p.tga"
+  n=$((n + 1))
+done
 """
 
 
@@ -57,14 +75,16 @@ def main():
         path = tools + os.pathsep + os.environ["PATH"]
         quiet = dict(os.environ, POVRAY=os.path.join(tools, "no-render"), HOME=folder, PATH=path)
         real = dict(os.environ, HOME=folder, PATH=path)
-        big, small, render = [], [], []
+        big, run, small, render = [], [], [], []
         for _ in range(runs):
-            big.append(timed(["./big.sh", "16384"], folder, quiet, "BIG16383.tga"))
-            small.append(timed(["./ball.sh", "2"], folder, quiet, "BALL001.tga"))
-            render.append(timed(["./ball.sh", "2"], folder, real, "BALL001.tga"))
-    big, small, render = (statistics.median(t) for t in (big, small, render))
-    print(f"one frame's overhead, largest job / one real render of the example: {big / render:.3f}")
-    print(f"one frame's overhead, largest job / the example's: {big / small:.2f}")
+            big.append(timed(["./big.sh", "--force", "16384"], folder, quiet, "BIG16383.tga"))
+            run.append(timed(["./big.sh", "--force", "16001-16200"], folder, quiet, "BIG16000.tga"))
+            small.append(timed(["./ball.sh", "--force", "2"], folder, quiet, "BALL001.tga"))
+            render.append(timed(["./ball.sh", "--force", "2"], folder, real, "BALL001.tga"))
+    big, run, small, render = (statistics.median(t) for t in (big, run, small, render))
+    print(f"each frame of a run of 200, largest job / one real render of the example: {(run - big) / 199 / render:.3f}")
+    print(f"a start for one frame, largest job / one real render of the example: {big / render:.3f}")
+    print(f"a start for one frame, largest job / the example's: {big / small:.2f}")
 
 
 if __name__ == "__main__":

@@ -454,7 +454,8 @@ framewise_failed() {
 # has gone on past is finished at once. USR1 says the renderer has ended;
 # the frame to go on from is left in the folder for the run.
 framewise_watch() {
-  trap 'stop=1' USR1
+  napping=
+  trap 'stop=1; if [ -n "$napping" ]; then kill "$napping" 2>/dev/null; fi' USR1
   stop=
   n=$1
   while :; do
@@ -464,8 +465,11 @@ framewise_watch() {
       printf '%s %s\n' "$n" "$frame_start" > "$run_dir/next-$run_number"
     done
     if [ -n "$stop" ]; then break; fi
-    (sleep 0.1 2>/dev/null || sleep 1) &
-    wait $!
+    # Away from the script's output, which a caller may read to its end.
+    sleep "$nap" > /dev/null 2>&1 &
+    napping=$!
+    wait "$napping"
+    napping=
   done
 }
 
@@ -793,6 +797,10 @@ framewise_main() {
   done
   status=0
   if [ "$count" -gt 0 ]; then
+    # The pause between looks for finished frames: a tenth of a second where
+    # sleep takes fractions.
+    nap=0.1
+    sleep 0.01 2>/dev/null || nap=1
     framewise_make_run_dir
     : > "$run_dir/tally"
     # Runs of consecutive frames, no longer than a fair share of each renderer.
