@@ -13,11 +13,10 @@
 #include "job/job_file_text.h"
 #include "output/cut_answer_warning.h"
 #include "output/image_name_warning.h"
-#include "output/job_file_saving.h"
 #include "output/job_summary.h"
 #include "output/lost_keys_warning.h"
-#include "output/script_file.h"
 #include "output/script_name_warning.h"
+#include "output/script_writer.h"
 #include "shared/console_text.h"
 #include "shared/program_end.h"
 #include "shared/text_format.h"
@@ -62,8 +61,7 @@ Verdict run_interview(Console& console, Dialogue& dialogue, Job& job, const Edit
     const std::string lost = lost_keys_warning(job, edited->had_keys);
     if (!lost.empty()) write_text(console, lost);
   }
-  // Only DOS cuts image names.
-  if (job.script_shell == ScriptShell::dos) show_image_name_warning(console, job.settings);
+  show_image_name_warning(console, job);
   show_cut_answer_warning(console, job);
   const std::string refused = script_name_warning(job);
   if (!refused.empty()) write_text(console, refused);
@@ -88,9 +86,7 @@ void write_edited(Console& console, FileCreation& files, const Job& job, const E
     end_program(1);
   }
   if (refuse_script_over_job_file(console, job.settings, edited.name)) end_program(1);
-  write_script(console, files, job);
-  save_job_file(console, files, edited.name, job);
-  write_text(console, format_text("\n Job file %s has been saved", {std::string_view(edited.name)}));
+  write_script(console, files, job, Closing{.job_file = &edited.name});
 }
 
 // Runs interviews until one is confirmed (its script is then written) or
@@ -103,9 +99,8 @@ void run_interviews(Console& console, FileCreation& files, Job& job, const Edite
         if (edited != nullptr) {
           write_edited(console, files, job, *edited);
         } else {
-          write_script(console, files, job);
+          write_script(console, files, job, Closing{});
         }
-        tell_script_written(console, job.settings);
         return;
       case Verdict::start_again:
         continue;

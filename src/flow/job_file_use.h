@@ -27,12 +27,6 @@ ScriptShell script_shell_named(const JobSettings& settings);
 // so on standard error.
 bool refuse_script_over_job_file(Console& console, const JobSettings& settings, const std::string& job_file);
 
-// Writes the job's script, of the job's kind. A script that would be
-// written over a file its job renders from, or (the shell script) whose
-// include file would leave the frame's folder, is refused on standard error
-// and ends the program with status 1, nothing written.
-void write_script(Console& console, FileCreation& files, const Job& job);
-
 // `framewise JOB.toml`: the job's script with no questions and no screen
 // clear, for make, CI and cron; the summary, the warnings and the
 // completion go to standard error. Gives the exit status.

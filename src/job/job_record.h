@@ -78,8 +78,11 @@ struct JobSettings {
 // ping-pong modes; Linear is the one without a turn.
 enum PingPongMode : std::int16_t { Linear = 0, SinglePeak = 1, TwinPeak = 2 };
 
+// A variable's name keeps 5 characters.
+inline constexpr std::size_t var_name_capacity = 5;
+
 struct AnimVar {
-  BoundedText name{5, ""};
+  BoundedText name{var_name_capacity, ""};
   float start_frame = 0;
   float start_value = 0;
   float end_frame = 0;

@@ -14,7 +14,7 @@ namespace framewise {
 
 // The warning, only for a job whose image names do not all fit; on the
 // screen, or on standard error when a job file is written without questions.
-std::string image_name_warning(const JobSettings& settings);
-void show_image_name_warning(Console& console, const JobSettings& settings);
+std::string image_name_warning(const Job& job);
+void show_image_name_warning(Console& console, const Job& job);
 
 }  // namespace framewise

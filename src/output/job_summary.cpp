@@ -37,19 +37,20 @@ constexpr SummaryTexts screen_form{
     "\t    %s\n",
 };
 
+// Each line goes after the script kind's comment mark.
 constexpr SummaryTexts comment_form{
     "",
-    "\nREM You have directed Framewise to create a batch file (%s) that will\n"
-    "REM update an include file (%s) that you have referenced in your POV \n"
-    "REM file (%s).\tThe resolution you have chosen is %d by %d.\n"
-    "REM Parameters %s %s %s %s have been set.\n\n",
-    "\n\nREM   You have directed Framewise to render %d frames, starting at frame %d.\n"
-    "REM   %d variable(s) will be referenced:\n\n",
-    "\nREM    Variable\t Start\t Start\t End\t End\t Mid\t Mid\t Step\n"
-    "REM    Name     Frame\t Value\tFrame\tValue\tFrame   Value    Value\n",
-    "\nREM\t%s\t  %.0f\t  %.2f\t %.0f\t %.2f\t %.0f\t %.2f\t %.2f\n",
-    "REM\t  %s moves through its keys, %s where a key names no easing:\n",
-    "REM\t    %s\n",
+    "\n You have directed Framewise to create a batch file (%s) that will\n"
+    " update an include file (%s) that you have referenced in your POV \n"
+    " file (%s).\tThe resolution you have chosen is %d by %d.\n"
+    " Parameters %s %s %s %s have been set.\n\n",
+    "\n\n   You have directed Framewise to render %d frames, starting at frame %d.\n"
+    "   %d variable(s) will be referenced:\n\n",
+    "\n    Variable\t Start\t Start\t End\t End\t Mid\t Mid\t Step\n"
+    "    Name     Frame\t Value\tFrame\tValue\tFrame   Value    Value\n",
+    "\n\t%s\t  %.0f\t  %.2f\t %.0f\t %.2f\t %.0f\t %.2f\t %.2f\n",
+    "\t  %s moves through its keys, %s where a key names no easing:\n",
+    "\t    %s\n",
 };
 
 // A line of keys holds this many characters at most, or one key: short

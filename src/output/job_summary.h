@@ -1,5 +1,6 @@
 // What the job will do, in two forms with the same content: on the screen
-// before the confirmation, and as REM comment lines at the head of the script.
+// before the confirmation, and as comment lines at the head of the script
+// (each line there after the script kind's comment mark).
 #pragma once
 
 #include <string>

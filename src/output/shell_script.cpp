@@ -8,40 +8,20 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "job/stored_float.h"
-#include "output/job_summary.h"
-#include "output/script_file.h"
+#include "output/image_name.h"
+#include "output/render_switches.h"
 #include "output/shell_words.h"
-#include "schedule/frame_walk.h"
 #include "shared/number_format.h"
 
 namespace framewise {
 namespace {
-
-// The summary's comment form with # for REM: every line a comment.
-std::string summary_comments(const Job& job) {
-  std::string summary;
-  append_summary_comment(summary, job);
-  std::string comments;
-  std::string_view rest = summary;
-  while (!rest.empty()) {
-    std::size_t lf = rest.find('\n');
-    std::string_view line = rest.substr(0, lf);
-    if (line.starts_with("REM")) line.remove_prefix(3);
-    comments += '#';
-    // A carriage return typed inside an answer shows as a blank: shellcheck
-    // refuses one even in a comment.
-    for (char c : line) comments += c == '\r' ? ' ' : c;
-    comments += '\n';
-    rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
-  }
-  return comments;
-}
 
 // The most room a variable's value can take: its values lie between its
 // start and end values, or its start and mid values for a ping-pong one,
@@ -129,41 +109,43 @@ std::string job_stamp(const Job& job) {
 // same frame.
 class FrameRecords {
  public:
-  FrameRecords(const Job& job, std::string_view stamp)
-      : walk_(job.var_table, job.settings.var_count, job.settings.first_frame),
-        job_tail_(" of job " + std::string(stamp)) {
+  FrameRecords(const Job& job, std::string_view stamp) : job_tail_(" of job " + std::string(stamp)) {
     const int variables = std::max<int>(job.settings.var_count, 0);
     for (int i = 0; i < variables; ++i) {
       const AnimVar& v = job.var_table[i];
       Line line;
-      const std::string head = "#declare " + v.name.value + " = ";
-      std::memcpy(line.head, head.data(), head.size());
+      const std::string head = std::string(declare_head) + v.name.value + std::string(declare_tail);
+      std::memcpy(line.head.data(), head.data(), head.size());
       line.head_size = head.size();
       lines_.push_back(line);
       width_ += head.size() + widest_value(v) + 2;
+      // Each line's head is copied whole, then its value at its longest,
+      // ";" and the line end.
+      room_ += head_room + max_fixed_length + 2;
     }
     // No variables: no records, but the head is still laid out in widths.
     if (width_ == 0) {
       width_ = 1;
     } else {
-      width_ += frame_head.size() + std::to_string(std::numeric_limits<std::int16_t>::max()).size() + job_tail_.size();
+      const std::size_t tail = frame_head.size() + frame_digits + job_tail_.size();
+      width_ += tail;
+      room_ += tail + 1;
     }
+    room_ = std::max(room_, width_);
   }
 
   std::size_t width() const { return width_; }
 
-  // Room past a record that a value wider than its room could reach
-  // before the check below sees it.
-  static constexpr std::size_t slack = max_vars * (max_fixed_length + 32) + 64;
+  // The most that write() touches past `out`: a value wider than its room
+  // reaches beyond the width before the check below sees it.
+  std::size_t room() const { return room_; }
 
-  // Frame `frame`'s record at `out`, which has room for width() + slack
-  // bytes.
-  void write(char* out, int frame) {
+  // Frame `frame`'s record at `out`, its variables having `values`.
+  void write(char* out, int frame, const float* values) {
     char* end = out;
-    const float* values = walk_.values_at(frame);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       const Line& line = lines_[i];
-      std::memcpy(end, line.head, sizeof line.head);  // a fixed size: a few moves, no call
+      std::memcpy(end, line.head.data(), head_room);  // a fixed size: a few moves, no call
       end += line.head_size;
       end = format_two_decimals(end, values[i]);
       *end++ = ';';
@@ -172,7 +154,7 @@ class FrameRecords {
     if (end > out) {
       --end;
       end = std::copy(frame_head.begin(), frame_head.end(), end);
-      end = std::to_chars(end, end + 8, frame).ptr;
+      end = std::to_chars(end, end + frame_digits, frame).ptr;
       end = std::copy(job_tail_.begin(), job_tail_.end(), end);
       *end++ = '\n';
     }
@@ -185,19 +167,24 @@ class FrameRecords {
   }
 
  private:
+  static constexpr std::string_view declare_head = "#declare ";
+  static constexpr std::string_view declare_tail = " = ";
+  static constexpr std::size_t head_room = declare_head.size() + var_name_capacity + declare_tail.size();
+  static constexpr std::string_view frame_head = " // frame ";
+  // A 16-bit frame count has at most 5 digits.
+  static constexpr std::size_t frame_digits = std::numeric_limits<std::int16_t>::digits10 + 1;
+
   struct Line {
-    // "#declare NAME = ", at most 9 + 5 + 3 characters, copied whole: the
-    // bytes past it are overwritten by the value or lie in the slack.
-    char head[32] = {};
+    // "#declare NAME = ", copied whole: the bytes past it are overwritten by
+    // the value or lie in the room.
+    std::array<char, head_room> head = {};
     std::size_t head_size = 0;
   };
 
-  static constexpr std::string_view frame_head = " // frame ";
-
-  FrameWalk walk_;
   std::string job_tail_;
   std::vector<Line> lines_;
   std::size_t width_ = 0;
+  std::size_t room_ = 0;
 };
 
 std::string join_words(const std::vector<std::string_view>& words) {
@@ -213,28 +200,30 @@ std::string join_words(const std::vector<std::string_view>& words) {
 // typed word literal.
 std::string switch_words(const JobSettings& s) {
   std::vector<std::string_view> words;
-  for (const BoundedText* field : {&s.quality_switch, &s.status_switch, &s.antialias_switch, &s.abort_switch}) {
+  for (const BoundedText* field : render_switches(s)) {
     for (std::string_view word : blank_separated_words(field->value)) words.push_back(word);
   }
   words.emplace_back("-p");
   return join_words(words);
 }
 
-// The code of the script, after the summary. @NAME@ stands for what the job
-// gives; first_record is padded so that the head's length does not depend
-// on it.
+// The code of the script, after the summary. @KIND:NAME@ stands for what the
+// job gives: a WORD is one quoted word, WORDS a list of them each after a
+// blank, CODE lines of the script, NUMBER and HEX bare digits, TEXT the
+// typed text, in a comment. first_record is padded so that the head's
+// length does not depend on it.
 constexpr std::string_view script_code = R"sh(#
 # Renders the frames of this job with POV-Ray 3.7, or the program that the
 # variable POVRAY names: with no arguments every frame in order, or just the
-# frames named, numbered from 1 as above (./@SCRIPT_NAME@ --help tells more). The image of frame N is the root,
+# frames named, numbered from 1 as above (./@TEXT:SCRIPT_NAME@ --help tells more). The image of frame N is the root,
 # N - 1 in three digits or more, and .tga. A frame that this job has made is
 # skipped, so running the script again renders exactly the frames missing,
 # or changed. Consecutive frames render in one start of the renderer, by its
 # own animation loop with the clock held at 0.
-#   ./@SCRIPT_NAME@ -j 4                four renderers at once on this machine
-#   sbatch ./@SCRIPT_NAME@ --array-task    an array job, @PER_TASK@ frame(s) a task
+#   ./@TEXT:SCRIPT_NAME@ -j 4                four renderers at once on this machine
+#   sbatch ./@TEXT:SCRIPT_NAME@ --array-task    an array job, @NUMBER:PER_TASK@ frame(s) a task
 # Machines that share this folder may run it side by side.
-#SBATCH --array=1-@TASKS@
+#SBATCH --array=1-@NUMBER:TASKS@
 
 # Every answer stands in single quotes, taken literally: $, ` and \ too.
 # Functions run from traps, and the signal that ends the script, seem
@@ -243,34 +232,38 @@ constexpr std::string_view script_code = R"sh(#
 set -f
 # Nothing inherited changes how words split or where cd goes.
 unset CDPATH IFS
-@CR@
-scene=@SCENE@
-include=@INCLUDE@
-root=@ROOT@
-frames=@FRAMES@
-variables=@VARIABLES@
+@CODE:CR@
+scene=@WORD:SCENE@
+include=@WORD:INCLUDE@
+root=@WORD:ROOT@
+frames=@NUMBER:FRAMES@
+variables=@NUMBER:VARIABLES@
 # What each render depends on beside its values: the switches, the size, the
 # names and the per-frame command.
-render_key=@RENDER_KEY@
+render_key=@HEX:RENDER_KEY@
 # The job whose values this file holds: each frame's record ends by naming
 # its frame and this job, so that a file rewritten while the script runs is
 # noticed instead of rendered.
-job_stamp=@JOB_STAMP@
+job_stamp=@HEX:JOB_STAMP@
 # Each frame's include file stands at the end of this file, one record of
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
-record_width=@WIDTH@
-first_record=@FIRST@
+record_width=@NUMBER:WIDTH@
+first_record=@NUMBER:FIRST@
+# Frame N's image is the root, N - 1 + first_image in image_digits digits
+# or more, and .tga.
+first_image=@NUMBER:FIRST_IMAGE@
+image_digits=@NUMBER:IMAGE_DIGITS@
 # The frames of one task of an array job, unless --frames-per-task says:
 # few enough tasks for a scheduler's usual limit of 1001.
-per_task=@PER_TASK@
+per_task=@NUMBER:PER_TASK@
 # The most frames one start of the renderer takes on: a failure costs at
 # most that many frames' worth of include file to parse.
 most_in_run=50
 
 # Its messages name it as the job does, also where a scheduler runs a copy
 # under another name.
-me=@SCRIPT@
+me=@WORD:SCRIPT@
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins,
 # as a typed +WT wins over the share of the cores. Frames $1 to $2 render by
@@ -284,11 +277,11 @@ me=@SCRIPT@
 # names no include file can have.
 framewise_render() {
   if [ "$1" -eq "$2" ]; then set --; else set -- "+KFI$1" "+KFF$2" +KI0 +KF0; fi
-  exec "$renderer" -D "+WT$threads"@SWITCHES@ +ft @SIZE@ "+I$scene_arg" "+L$library_arg" +Oframe.tga "$@"
+  exec "$renderer" -D "+WT$threads"@WORDS:SWITCHES@ +ft @WORDS:SIZE@ "+I$scene_arg" "+L$library_arg" +Oframe.tga "$@"
 }
 
 framewise_after() {
-@AFTER@}
+@CODE:AFTER@}
 
 framewise_say() {
   printf '%s: %s\n' "$me" "$1" >&2
@@ -313,13 +306,10 @@ framewise_seconds() {
   took="$(($1 / 1000)).$(($1 % 1000 / 100)) s"
 }
 
-# Frame $1's image: the root, N - 1 in three digits or more, .tga.
+# Frame $1's image name, into image.
 framewise_image() {
-  image=$(($1 - 1))
-  case $image in
-    ? ) image=00$image ;;
-    ?? ) image=0$image ;;
-  esac
+  image=$(($1 - 1 + first_image))
+  while [ ${#image} -lt "$image_digits" ]; do image=0$image; done
   image=$root$image.tga
 }
 
@@ -861,7 +851,7 @@ struct Filling {
 };
 
 // The code with each placeholder filled, in one pass over the code alone:
-// what a value brings in is never searched again, so a typed "@ROOT@" stays
+// what a value brings in is never searched again, so a typed "@WORD:ROOT@" stays
 // as it was typed.
 std::string fill(std::string_view code, const std::vector<Filling>& fillings) {
   std::string out;
@@ -897,36 +887,66 @@ int array_tasks(const JobSettings& s) {
   return (frames + frames_per_task(s) - 1) / frames_per_task(s);
 }
 
-std::string script_head(const Job& job, std::string_view stamp, std::size_t width) {
+// What the job puts at each placeholder; the first record's number, last,
+// is padded room until the head's length is known.
+std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::size_t width) {
   const JobSettings& s = job.settings;
   const std::vector<std::string_view> after = blank_separated_words(s.frame_batch.value);
   std::vector<Filling> fillings = {
-      {"@VARIABLES@", std::to_string(std::max<int>(s.var_count, 0))},
+      {"@NUMBER:VARIABLES@", std::to_string(std::max<int>(s.var_count, 0))},
       // `command --`: a program of that name, never a function of the script's,
       // even when the name begins with "-".
-      {"@AFTER@", after.empty() ? "  :\n" : "  command --" + join_words(after) + " \"$1\"\n"},
-      {"@SWITCHES@", switch_words(s)},
-      {"@SIZE@", shell_word("+w" + std::to_string(s.width)) + " " + shell_word("+h" + std::to_string(s.height))},
-      {"@SCENE@", shell_word(s.scene_file.value)},
-      {"@INCLUDE@", shell_word(s.include_file.value)},
-      {"@ROOT@", shell_word(s.frame_root.value)},
-      {"@SCRIPT_NAME@", s.script_file.value},  // in a comment
-      {"@SCRIPT@", shell_word(s.script_file.value.substr(s.script_file.value.find_last_of('/') + 1))},
-      {"@FRAMES@", std::to_string(std::max<int>(s.total_frames, 0))},
-      {"@WIDTH@", std::to_string(width)},
-      {"@RENDER_KEY@", render_key(s)},
-      {"@JOB_STAMP@", std::string(stamp)},
-      {"@PER_TASK@", std::to_string(frames_per_task(s))},
-      {"@TASKS@", std::to_string(array_tasks(s))},
+      {"@CODE:AFTER@", after.empty() ? "  :\n" : "  command --" + join_words(after) + " \"$1\"\n"},
+      {"@WORDS:SWITCHES@", switch_words(s)},
+      {"@WORDS:SIZE@", shell_word("+w" + std::to_string(s.width)) + " " + shell_word("+h" + std::to_string(s.height))},
+      {"@WORD:SCENE@", shell_word(s.scene_file.value)},
+      {"@WORD:INCLUDE@", shell_word(s.include_file.value)},
+      {"@WORD:ROOT@", shell_word(s.frame_root.value)},
+      {"@TEXT:SCRIPT_NAME@", s.script_file.value},  // in a comment
+      {"@WORD:SCRIPT@", shell_word(s.script_file.value.substr(s.script_file.value.find_last_of('/') + 1))},
+      {"@NUMBER:FRAMES@", std::to_string(std::max<int>(s.total_frames, 0))},
+      {"@NUMBER:WIDTH@", std::to_string(width)},
+      {"@HEX:RENDER_KEY@", render_key(s)},
+      {"@HEX:JOB_STAMP@", std::string(stamp)},
+      {"@NUMBER:PER_TASK@", std::to_string(frames_per_task(s))},
+      {"@NUMBER:TASKS@", std::to_string(array_tasks(s))},
+      {"@NUMBER:FIRST_IMAGE@", std::to_string(first_image_number)},
+      {"@NUMBER:IMAGE_DIGITS@", std::to_string(image_number_digits)},
   };
   // A carriage return's definition only where a word uses it: shellcheck
   // questions an unused one.
   const bool uses_cr = std::any_of(fillings.begin(), fillings.end(), [](const Filling& f) {
     return f.value.find(shell_cr_reference) != std::string::npos;
   });
-  fillings.push_back({"@CR@", uses_cr ? std::string(shell_cr_definition) : ""});
-  fillings.push_back({"@FIRST@", std::string(first_record_digits, ' ')});
-  const std::string summary = "#!/bin/sh\n" + summary_comments(job);
+  fillings.push_back({"@CODE:CR@", uses_cr ? std::string(shell_cr_definition) : ""});
+  fillings.push_back({"@NUMBER:FIRST@", std::string(first_record_digits, ' ')});
+  return fillings;
+}
+
+// The job's script of one kind: the summary and the code, then one record
+// per frame where there are variables.
+class ShellScriptText : public ScriptText {
+ public:
+  explicit ShellScriptText(const Job& job) : job_(job), stamp_(job_stamp(job)), records_(job, stamp_) {}
+
+  std::string head(std::string_view summary_comments) override;
+  int frames() const override { return job_.settings.var_count > 0 ? job_.settings.total_frames : 0; }
+  std::size_t frame_room() const override { return records_.room(); }
+  char* frame(char* out, int frame, const float* values) override {
+    records_.write(out, frame, values);
+    return out + records_.width();
+  }
+
+ private:
+  const Job& job_;
+  std::string stamp_;
+  FrameRecords records_;
+};
+
+std::string ShellScriptText::head(std::string_view summary_comments) {
+  const std::size_t width = records_.width();
+  std::vector<Filling> fillings = fillings_for(job_, stamp_, width);
+  const std::string summary = "#!/bin/sh\n" + std::string(summary_comments);
 
   // The records begin at a multiple of their width: a comment line of
   // blanks fills the gap (at least "#" and a line end). The first record's
@@ -944,20 +964,30 @@ std::string script_head(const Job& job, std::string_view stamp, std::size_t widt
 
 }  // namespace
 
-void write_shell_script(Console& console, FileCreation& files, const Job& job) {
-  const JobSettings& s = job.settings;
-  ScriptFile script(console, files, s.script_file.value, /*executable=*/true);
-  const std::string stamp = job_stamp(job);
-  FrameRecords records(job, stamp);
-  const std::size_t width = records.width();
-  script.write(script_head(job, stamp, width));
-  const int frames_with_records = s.var_count > 0 ? s.total_frames : 0;
-  for (int n = 1; n <= frames_with_records; ++n) {
-    char* start = script.reserve(width + FrameRecords::slack);
-    records.write(start, n);
-    script.commit(start + width);
+std::unique_ptr<ScriptText> shell_script_text(const Job& job) { return std::make_unique<ShellScriptText>(job); }
+
+std::vector<std::string> shell_template_placeholders() {
+  std::vector<std::string> found;
+  for (std::size_t at = script_code.find('@'); at != std::string_view::npos; at = script_code.find('@', at + 1)) {
+    const std::size_t end = script_code.find('@', at + 1);
+    const std::string_view inside = script_code.substr(at + 1, end - at - 1);
+    const std::size_t colon = inside.find(':');
+    if (end == std::string_view::npos || colon == std::string_view::npos || colon == 0 ||
+        inside.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_:") != std::string_view::npos) {
+      continue;  // an @ of the code's own, as in "$@"
+    }
+    found.emplace_back(script_code.substr(at, end - at + 1));
+    at = end;
   }
-  script.close();
+  return found;
+}
+
+std::vector<std::string> shell_filled_placeholders(const Job& job) {
+  std::vector<std::string> names;
+  for (const Filling& f : fillings_for(job, job_stamp(job), FrameRecords(job, job_stamp(job)).width())) {
+    names.emplace_back(f.placeholder);
+  }
+  return names;
 }
 
 }  // namespace framewise

@@ -4,15 +4,20 @@
 // script again.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "job/job_record.h"
-#include "platform/console.h"
-#include "platform/file_creation.h"
+#include "output/script_kind.h"
 
 namespace framewise {
 
-// Writes the script named by script_file, executable; the caller tells the
-// user. A script that cannot be created or written ends the program with
-// status 1.
-void write_shell_script(Console& console, FileCreation& files, const Job& job);
+std::unique_ptr<ScriptText> shell_script_text(const Job& job);
+
+// The code's placeholders, for the test that each is filled: those its
+// template holds, in order, and those a job's head fills.
+std::vector<std::string> shell_template_placeholders();
+std::vector<std::string> shell_filled_placeholders(const Job& job);
 
 }  // namespace framewise

@@ -34,11 +34,11 @@ TEST(ImageNameWarning, ShownExactlyWhenDosCutsAName) {
   };
   for (const Case& c : cases) {
     for (int i = 0; i < 5; ++i) {
-      JobSettings settings;
-      settings.frame_root.value = c.root;
-      settings.total_frames = static_cast<std::int16_t>(frame_counts[i]);
+      Job job;
+      job.settings.frame_root.value = c.root;
+      job.settings.total_frames = static_cast<std::int16_t>(frame_counts[i]);
       testing::TextConsole console;
-      show_image_name_warning(console, settings);
+      show_image_name_warning(console, job);
       const int frame = c.first_cut_frame[i];
       const std::string image = c.root + std::to_string(frame - 1) + ".TGA";
       EXPECT_EQ(console.output, frame == 0 ? "" : warning(frame, image)) << c.root << " " << frame_counts[i];
@@ -46,13 +46,15 @@ TEST(ImageNameWarning, ShownExactlyWhenDosCutsAName) {
   }
 }
 
-TEST(ImageNameWarning, NoneForAJobWithoutFrames) {
-  for (int frames : {0, -5}) {
-    JobSettings settings;
-    settings.frame_root.value = "ABCDE";
-    settings.total_frames = static_cast<std::int16_t>(frames);
+TEST(ImageNameWarning, NoneForAJobWithoutFramesOrForTheShellScript) {
+  for (int frames : {0, -5, 1001}) {
+    Job job;
+    job.settings.frame_root.value = "ABCDE";
+    job.settings.total_frames = static_cast<std::int16_t>(frames);
+    // The shell script's names are not cut.
+    if (frames > 0) job.script_shell = ScriptShell::sh;
     testing::TextConsole console;
-    show_image_name_warning(console, settings);
+    show_image_name_warning(console, job);
     EXPECT_EQ(console.output, "") << frames;
   }
 }

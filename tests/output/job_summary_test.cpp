@@ -48,7 +48,7 @@ TEST(JobSummary, CountsOfZeroOrLessShowTheHeadAndNoRows) {
     job.settings.var_count = count;
     std::string comment;
     append_summary_comment(comment, job);
-    EXPECT_NE(comment.find("REM   " + std::to_string(count) + " variable(s) will be referenced:\n\n"),
+    EXPECT_NE(comment.find("\n   " + std::to_string(count) + " variable(s) will be referenced:\n\n"),
               std::string::npos);
     EXPECT_TRUE(comment.ends_with("Frame   Value    Value\n")) << comment;
   }
@@ -60,7 +60,7 @@ TEST(JobSummary, RowsShowMidFieldsWhateverTheMode) {
   job.var_table[0].mid_value = 2.5f;
   std::string comment;
   append_summary_comment(comment, job);
-  EXPECT_TRUE(comment.ends_with("\nREM\tX\t  1\t  0.00\t 11\t 10.00\t 5\t 2.50\t 1.00\n")) << comment;
+  EXPECT_TRUE(comment.ends_with("\n\tX\t  1\t  0.00\t 11\t 10.00\t 5\t 2.50\t 1.00\n")) << comment;
 }
 
 }  // namespace

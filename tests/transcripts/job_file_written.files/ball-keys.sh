@@ -63,7 +63,11 @@ job_stamp=5ebe8646bc5ba549
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=108
-first_record=215       
+first_record=216       
+# Frame N's image is the root, N - 1 + first_image in image_digits digits
+# or more, and .tga.
+first_image=0
+image_digits=3
 # The frames of one task of an array job, unless --frames-per-task says:
 # few enough tasks for a scheduler's usual limit of 1001.
 per_task=1
@@ -117,13 +121,10 @@ framewise_seconds() {
   took="$(($1 / 1000)).$(($1 % 1000 / 100)) s"
 }
 
-# Frame $1's image: the root, N - 1 in three digits or more, .tga.
+# Frame $1's image name, into image.
 framewise_image() {
-  image=$(($1 - 1))
-  case $image in
-    ? ) image=00$image ;;
-    ?? ) image=0$image ;;
-  esac
+  image=$(($1 - 1 + first_image))
+  while [ ${#image} -lt "$image_digits" ]; do image=0$image; done
   image=$root$image.tga
 }
 
@@ -657,7 +658,7 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                                            
+#                                                      
 #declare BALL = -2.00;
 #declare HOP = 0.00;
 #declare SPIN = 0.00; // frame 1 of job 5ebe8646bc5ba549       

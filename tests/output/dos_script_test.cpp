@@ -1,4 +1,4 @@
-#include "output/render_script.h"
+#include "output/dos_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,53 @@
+// The two kinds of render script, each described in one place: how its
+// summary stands as comments, whether it is created executable, which
+// warnings its job needs, and its text before and for each frame.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "job/job_record.h"
+
+namespace framewise {
+
+// How the summary's lines stand in a script: each after `prefix`, blank ones
+// too where `blank_lines` says; a carriage return typed in an answer as a
+// blank where `no_carriage_returns` says (shellcheck refuses one anywhere).
+struct CommentForm {
+  std::string_view prefix;
+  bool blank_lines = false;
+  bool no_carriage_returns = false;
+};
+
+// One job's script of one kind, written by the one writer loop: the head,
+// then frames() frame texts, each at most frame_room() bytes.
+class ScriptText {
+ public:
+  virtual ~ScriptText() = default;
+  // Everything before the first frame; `summary` is in the kind's comment
+  // form, with LF line ends.
+  virtual std::string head(std::string_view summary) = 0;
+  virtual int frames() const = 0;
+  // The most bytes frame() writes past `out`, measured from the templates.
+  virtual std::size_t frame_room() const = 0;
+  // Frame `frame`'s text, its variables having `values`; returns its end.
+  virtual char* frame(char* out, int frame, const float* values) = 0;
+};
+
+struct ScriptKind {
+  CommentForm comments;
+  bool executable = false;
+  // The renderer keeps 8 characters of a name before the dot, so long image
+  // numbers cut image names.
+  bool short_image_names = false;
+  // Each frame renders in a folder of its own, which must hold the include
+  // file.
+  bool include_in_frame_folder = false;
+  std::unique_ptr<ScriptText> (*text_for)(const Job& job) = nullptr;
+};
+
+const ScriptKind& script_kind(ScriptShell shell);
+
+}  // namespace framewise

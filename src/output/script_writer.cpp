@@ -1,0 +1,78 @@
+#include "output/script_writer.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "output/job_file_saving.h"
+#include "output/job_summary.h"
+#include "output/script_file.h"
+#include "output/script_kind.h"
+#include "output/script_name_warning.h"
+#include "schedule/frame_walk.h"
+#include "shared/console_text.h"
+#include "shared/program_end.h"
+#include "shared/text_format.h"
+
+namespace framewise {
+namespace {
+
+// The summary with each line in the kind's comment form.
+std::string summary_comments(const Job& job, const CommentForm& form) {
+  std::string summary;
+  append_summary_comment(summary, job);
+  std::string comments;
+  std::string_view rest = summary;
+  while (!rest.empty()) {
+    const std::size_t lf = rest.find('\n');
+    const std::string_view line = rest.substr(0, lf);
+    if (!line.empty() || form.blank_lines) comments += form.prefix;
+    for (char c : line) comments += form.no_carriage_returns && c == '\r' ? ' ' : c;
+    if (lf == std::string_view::npos) break;
+    comments += '\n';
+    rest.remove_prefix(lf + 1);
+  }
+  return comments;
+}
+
+}  // namespace
+
+void say_script_refused(Console& console, const JobSettings& settings, std::string_view reason) {
+  write_error_text(console, "Can't write script " + settings.script_file.value + ": " + std::string(reason) +
+                                "; nothing was written\n");
+}
+
+void write_script(Console& console, FileCreation& files, const Job& job, const Closing& closing) {
+  // Every way to a script passes here: none is written over what its job
+  // renders from.
+  if (const std::optional<std::string> fault = script_name_fault(job)) {
+    say_script_refused(console, job.settings, *fault);
+    end_program(1);
+  }
+  const ScriptKind& kind = script_kind(job.script_shell);
+  const JobSettings& s = job.settings;
+  {
+    ScriptFile script(console, files, s.script_file.value, kind.executable);
+    const std::unique_ptr<ScriptText> text = kind.text_for(job);
+    script.write(text->head(summary_comments(job, kind.comments)));
+    FrameWalk walk(job.var_table, s.var_count, s.first_frame);
+    const std::size_t room = text->frame_room();
+    for (int frame = 1; frame <= text->frames(); ++frame) {
+      char* out = script.reserve(room);
+      script.commit(text->frame(out, frame, walk.values_at(frame)));
+    }
+    script.close();
+  }
+  if (closing.job_file != nullptr) {
+    save_job_file(console, files, *closing.job_file, job);
+    write_text(console, format_text("\n Job file %s has been saved", {std::string_view(*closing.job_file)}));
+  }
+  if (closing.at_key_wait) {
+    tell_script_written(console, s);
+  } else {
+    note_script_written(console, s);
+  }
+}
+
+}  // namespace framewise
