@@ -49,7 +49,7 @@ class Fingerprint {
     const std::string bytes = std::to_string(text.size()) + ":" + std::string(text);
     for (unsigned char c : bytes) hash_ = (hash_ ^ c) * 1099511628211ull;
   }
-  void add(double number) {
+  void add_number(float number) {
     std::array<char, max_fixed_length> text;
     add(std::string_view(text.data(), static_cast<std::size_t>(format_fixed(text.data(), number, 6) - text.data())));
   }
@@ -89,12 +89,12 @@ std::string job_stamp(const Job& job) {
     stamp.add(std::to_string(v.mode));
     for (float field :
          {v.start_frame, v.start_value, v.end_frame, v.end_value, v.mid_frame, v.mid_frame2, v.mid_value, v.step}) {
-      stamp.add(static_cast<double>(field));
+      stamp.add_number(field);
     }
     stamp.add(ease_name(v.ease));
     for (const CurveKey& key : v.keys) {
-      stamp.add(static_cast<double>(key.frame));
-      stamp.add(static_cast<double>(key.value));
+      stamp.add_number(key.frame);
+      stamp.add_number(key.value);
       stamp.add(ease_name(key.ease));
     }
   }
