@@ -58,7 +58,8 @@ void write_script(Console& console, FileCreation& files, const Job& job, const C
     script.write(text->head(summary_comments(job, kind.comments)));
     FrameWalk walk(job.var_table, s.var_count, s.first_frame);
     const std::size_t room = text->frame_room();
-    for (int frame = 1; frame <= text->frames(); ++frame) {
+    const int frames = text->frames();
+    for (int frame = 1; frame <= frames; ++frame) {
       char* out = script.reserve(room);
       script.commit(text->frame(out, frame, walk.values_at(frame)));
     }

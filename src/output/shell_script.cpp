@@ -109,7 +109,10 @@ std::string job_stamp(const Job& job) {
 // same frame.
 class FrameRecords {
  public:
-  FrameRecords(const Job& job, std::string_view stamp) : job_tail_(" of job " + std::string(stamp)) {
+  FrameRecords(const Job& job, std::string_view stamp) {
+    const std::string named = " of job " + std::string(stamp);
+    if (named.size() != job_tail_.size()) throw std::length_error("a job's stamp of another length");
+    std::memcpy(job_tail_.data(), named.data(), named.size());
     const int variables = std::max<int>(job.settings.var_count, 0);
     for (int i = 0; i < variables; ++i) {
       const AnimVar& v = job.var_table[i];
@@ -143,8 +146,12 @@ class FrameRecords {
   // Frame `frame`'s record at `out`, its variables having `values`.
   void write(char* out, int frame, const float* values) {
     char* end = out;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      const Line& line = lines_[i];
+    // Bounds in locals: every byte stored through a char pointer could be
+    // the vector's own, so its members would be read again after each.
+    const Line* const lines = lines_.data();
+    const std::size_t count = lines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const Line& line = lines[i];
       std::memcpy(end, line.head.data(), head_room);  // a fixed size: a few moves, no call
       end += line.head_size;
       end = format_two_decimals(end, values[i]);
@@ -153,17 +160,20 @@ class FrameRecords {
     }
     if (end > out) {
       --end;
-      end = std::copy(frame_head.begin(), frame_head.end(), end);
-      end = std::to_chars(end, end + frame_digits, frame).ptr;
-      end = std::copy(job_tail_.begin(), job_tail_.end(), end);
+      std::memcpy(end, frame_head.data(), frame_head.size());
+      end += frame_head.size();
+      end = frame_number(end, frame);
+      std::memcpy(end, job_tail_.data(), job_tail_.size());
+      end += job_tail_.size();
       *end++ = '\n';
     }
     // The room was worked out from the variables alone; a value beyond it
     // would shift every later record.
     if (end > out + width_) throw std::length_error("a frame's values are wider than its record");
     if (end > out) --end;  // the blanks go before the last line end
-    for (char* blank = out + width_ - 1; end < blank; ++end) *end = ' ';
-    out[width_ - 1] = '\n';
+    char* last = out + width_ - 1;
+    if (end < last) std::memset(end, ' ', static_cast<std::size_t>(last - end));
+    *last = '\n';
   }
 
  private:
@@ -174,6 +184,26 @@ class FrameRecords {
   // A 16-bit frame count has at most 5 digits.
   static constexpr std::size_t frame_digits = std::numeric_limits<std::int16_t>::digits10 + 1;
 
+  // Frame `frame`'s number at `out`: frames come one after another, so the
+  // text counts along, with a carry through the nines.
+  char* frame_number(char* out, int frame) {
+    if (frame != counted_frame_ + 1) {
+      counted_size_ = static_cast<std::size_t>(std::to_chars(counted_, counted_ + frame_digits, frame).ptr - counted_);
+    } else {
+      std::size_t i = counted_size_;
+      while (i > 0 && counted_[i - 1] == '9') counted_[--i] = '0';
+      if (i > 0) {
+        ++counted_[i - 1];
+      } else {
+        std::memmove(counted_ + 1, counted_, counted_size_++);
+        counted_[0] = '1';
+      }
+    }
+    counted_frame_ = frame;
+    std::memcpy(out, counted_, sizeof counted_);  // a fixed size: a few moves, no call
+    return out + counted_size_;
+  }
+
   struct Line {
     // "#declare NAME = ", copied whole: the bytes past it are overwritten by
     // the value or lie in the room.
@@ -181,7 +211,11 @@ class FrameRecords {
     std::size_t head_size = 0;
   };
 
-  std::string job_tail_;
+  // " of job STAMP", the stamp 16 hexadecimal digits.
+  std::array<char, 8 + 16> job_tail_ = {};
+  int counted_frame_ = 0;
+  char counted_[8] = {'0'};
+  std::size_t counted_size_ = 1;
   std::vector<Line> lines_;
   std::size_t width_ = 0;
   std::size_t room_ = 0;
