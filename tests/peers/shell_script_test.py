@@ -7,7 +7,7 @@ is gone afterwards; a run killed part-way resumes with exactly the missing
 frames; a failing frame stops the run and leaves no image; hostile answers
 reach the renderer and the per-frame command as the typed text and run
 nothing else; arguments that are no frame are refused; shellcheck has
-nothing to say.
+nothing to say. Every test runs under each of the three shells.
 
 Usage: shell_script_test.py PROGRAM EXAMPLES_FOLDER"""
 import os
@@ -53,8 +53,18 @@ JOBS = [
 ]
 
 
+# The shell that runs the script in this pass of the tests; the tests that
+# try every shell themselves name theirs.
+UNDER = ["dash"]
+
+
+def under_shell(command):
+    """The command, with this pass's shell before a script it starts."""
+    return UNDER + list(command) if command[0].endswith(".sh") else list(command)
+
+
 def run(command, folder, env, timeout=120):
-    return subprocess.run(command, cwd=folder, env=env, capture_output=True, timeout=timeout)
+    return subprocess.run(under_shell(command), cwd=folder, env=env, capture_output=True, timeout=timeout)
 
 
 def new_folder(top, name):
@@ -144,7 +154,8 @@ def test_resume(top):
         name = signal.Signals(number).name
         folder, env = new_folder(top, f"resumed-{name}")
         write_script(BINARY, folder, example_answers("a.sh"))
-        started = subprocess.Popen(["./a.sh"], cwd=folder, env=dict(env, STANDIN_SLEEP="0.4"), start_new_session=True,
+        started = subprocess.Popen(under_shell(["./a.sh"]), cwd=folder, env=dict(env, STANDIN_SLEEP="0.4"),
+                                   start_new_session=True,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Sent while a frame renders in its private folder, so that the
         # cleanup on the signal has a folder to remove every time.
@@ -527,7 +538,7 @@ def test_rewritten_while_running(top):
         write_script(BINARY, folder, example_answers("a.sh"))
         other = example_answers("a.sh").replace("\n45\n", "\n90\n")
         pid_file = os.path.join(folder, "renderer.pid")
-        started = subprocess.Popen(["./a.sh", "1", "5", "9"], cwd=folder, stderr=subprocess.PIPE,
+        started = subprocess.Popen(under_shell(["./a.sh", "1", "5", "9"]), cwd=folder, stderr=subprocess.PIPE,
                                    env=dict(env, STANDIN_HOLD="1", STANDIN_PID=pid_file))
         deadline = time.time() + 30
         while not os.path.exists(pid_file) and time.time() < deadline:
@@ -587,14 +598,20 @@ def test_shellcheck(top):
 
 
 def main():
+    global UNDER
     require("dash", "bash", "busybox", "shellcheck", "xargs")
+    every_shell = (test_same_values, test_hostile_names, test_signal_stops_the_renderer, test_folders_of_others)
+    one_shell = (test_frames_at_once, test_resume, test_failing_frame, test_arguments, test_command_line,
+                 test_done_means_made_by_this_job, test_progress, test_jobs, test_rewritten_while_running,
+                 test_renderer_as_named)
     with tempfile.TemporaryDirectory() as top:
-        for test in (test_same_values, test_frames_at_once, test_resume, test_mode, test_failing_frame,
-                     test_arguments, test_command_line, test_hostile_names, test_done_means_made_by_this_job,
-                     test_signal_stops_the_renderer, test_folders_of_others, test_progress, test_jobs,
-                     test_rewritten_while_running, test_renderer_as_named,
-                     test_shellcheck):
-            test(top)
+        for shell in SHELLS:
+            UNDER = shell
+            folder = os.path.join(top, shell[0])
+            os.mkdir(folder)
+            print(f"-- under {shell[0]}")
+            for test in one_shell + (every_shell + (test_mode, test_shellcheck) if shell == SHELLS[0] else ()):
+                test(folder)
 
 
 if __name__ == "__main__":
