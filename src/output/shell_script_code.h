@@ -1,0 +1,647 @@
+// The POSIX shell script's own code, as a template: what follows the
+// summary's comment lines and comes before the frames' records.
+#pragma once
+
+#include <string_view>
+
+namespace framewise {
+
+// The code of the script, after the summary. @KIND:NAME@ stands for what the
+// job gives: a WORD is one quoted word, WORDS a list of them each after a
+// blank, CODE lines of the script, NUMBER and HEX bare digits, TEXT the
+// typed text, in a comment. first_record is padded so that the head's
+// length does not depend on it.
+inline constexpr std::string_view shell_script_code = R"sh(#
+# Renders the frames of this job with POV-Ray 3.7, or the program that the
+# variable POVRAY names: with no arguments every frame in order, or just the
+# frames named, numbered from 1 as above (./@TEXT:SCRIPT_NAME@ --help tells more). The image of frame N is the root,
+# N - 1 in three digits or more, and .tga. A frame that this job has made is
+# skipped, so running the script again renders exactly the frames missing,
+# or changed. Consecutive frames render in one start of the renderer, by its
+# own animation loop with the clock held at 0.
+#   ./@TEXT:SCRIPT_NAME@ -j 4                four renderers at once on this machine
+#   sbatch ./@TEXT:SCRIPT_NAME@ --array-task    an array job, @NUMBER:PER_TASK@ frame(s) a task
+# Machines that share this folder may run it side by side.
+#SBATCH --array=1-@NUMBER:TASKS@
+
+# Every answer stands in single quotes, taken literally: $, ` and \ too.
+# Functions run from traps, and the signal that ends the script, seem
+# unreachable to shellcheck.
+# shellcheck disable=SC2016,SC1003,SC2317
+set -f
+# Nothing inherited changes how words split or where cd goes.
+unset CDPATH IFS
+@CODE:CR@
+scene=@WORD:SCENE@
+include=@WORD:INCLUDE@
+root=@WORD:ROOT@
+frames=@NUMBER:FRAMES@
+variables=@NUMBER:VARIABLES@
+# What each render depends on beside its values: the switches, the size, the
+# names and the per-frame command.
+render_key=@HEX:RENDER_KEY@
+# The job whose values this file holds: each frame's record ends by naming
+# its frame and this job, so that a file rewritten while the script runs is
+# noticed instead of rendered.
+job_stamp=@HEX:JOB_STAMP@
+# Each frame's include file stands at the end of this file, one record of
+# this width per frame with blanks at its end, the first in record
+# first_record counted from 0.
+record_width=@NUMBER:WIDTH@
+first_record=@NUMBER:FIRST@
+# Frame N's image is the root, N - 1 + first_image in image_digits digits
+# or more, and .tga.
+first_image=@NUMBER:FIRST_IMAGE@
+image_digits=@NUMBER:IMAGE_DIGITS@
+# The frames of one task of an array job, unless --frames-per-task says:
+# few enough tasks for a scheduler's usual limit of 1001.
+per_task=@NUMBER:PER_TASK@
+# The most frames one start of the renderer takes on: a failure costs at
+# most that many frames' worth of include file to parse.
+most_in_run=50
+
+# Its messages name it as the job does, also where a scheduler runs a copy
+# under another name.
+me=@WORD:SCRIPT@
+
+# -D first: no preview, as the DOS renderer by default, and a typed +d wins,
+# as a typed +WT wins over the share of the cores. Frames $1 to $2 render by
+# the renderer's own loop, into frameN.tga with N in as many digits as $2;
+# one frame alone renders as a single image, into frame.tga: the loop over
+# one frame has no clock.
+# It reads each argument as options again, so a blank, a quote or an = in a
+# name would break it: it is given the scene and its folder from the
+# frame's folder, as ../../NAME and ../.. where the scene stands beside the
+# script under a plain name, or else through links of their own there,
+# names no include file can have.
+framewise_render() {
+  if [ "$1" -eq "$2" ]; then set --; else set -- "+KFI$1" "+KFF$2" +KI0 +KF0; fi
+  exec "$renderer" -D "+WT$threads"@WORDS:SWITCHES@ +ft @WORDS:SIZE@ "+I$scene_arg" "+L$library_arg" +Oframe.tga "$@"
+}
+
+framewise_after() {
+@CODE:AFTER@}
+
+framewise_say() {
+  printf '%s: %s\n' "$me" "$1" >&2
+}
+
+framewise_fail() {
+  framewise_say "$1"
+  exit "${2:-1}"
+}
+
+# Milliseconds since 1970 into now; whole seconds where date knows no %N.
+framewise_now() {
+  now=$(date +%s%N)
+  case $now in
+    *[!0-9]* | ????????? | ?????????? ) now=$(($(date +%s) * 1000)) ;;
+    *) now=${now%??????} ;;
+  esac
+}
+
+# $1 milliseconds as seconds with one decimal, into took.
+framewise_seconds() {
+  took="$(($1 / 1000)).$(($1 % 1000 / 100)) s"
+}
+
+# Frame $1's image name, into image.
+framewise_image() {
+  image=$(($1 - 1 + first_image))
+  while [ ${#image} -lt "$image_digits" ]; do image=0$image; done
+  image=$root$image.tga
+}
+
+# Frame $1's include file, into record: empty without variables. It must end
+# by naming frame $1 of this job; anything else is a file that changed since
+# this run began, and nothing more is rendered from it.
+framewise_record() {
+  record=
+  if [ "$variables" -gt 0 ]; then
+    record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
+      framewise_fail "frame $1: cannot read its include file from $0"
+    record=${record%"${record##*[! ]}"}
+    case $record in
+      *"// frame $1 of job $job_stamp") ;;
+      *) framewise_fail "frame $1: $0 has changed since this run began; run it again" ;;
+    esac
+  fi
+}
+
+# A frame is done when its image was made by a render of this frame's values,
+# switches, size, names and per-frame command, and of the scene as it reads
+# now, and its per-frame command then succeeded: a note of all that stands
+# in .framewise.done/ under the image's name, written after the image.
+# Anything else at the image's name, or an image changed after its note, is
+# rendered over.
+framewise_made_by() {
+  framewise_image "$1"
+  framewise_record "$1"
+  done_note=.framewise.done/$image
+  # The values without the job's stamp: another job with the same values for
+  # this frame made the same image.
+  made_by="$render_key $scene_sum
+${record% // frame *}"
+}
+
+framewise_is_done() {
+  framewise_image "$1"
+  done_note=.framewise.done/$image
+  case $image in
+    /*) image_path=$image ;;
+    *) image_path=./$image ;;
+  esac
+  [ -z "$force" ] && [ -f "$image" ] && [ -s "$image" ] && [ -f "$done_note" ] && framewise_made_by "$1" &&
+    [ "$(cat -- "$done_note")" = "$made_by" ] && [ -z "$(find "$image_path" -newer "$done_note")" ]
+}
+
+# Frame $1 as the renderer names it in its own folder, into made; no
+# number for a frame rendered alone.
+framewise_made_name() {
+  made=$1
+  if [ "$digits" -eq 0 ]; then made=; fi
+  while [ ${#made} -lt "$digits" ]; do made=0$made; done
+  made=$work/frame$made
+}
+
+# Whether the renderer has gone on past frame $1: then its image is whole.
+framewise_moved_on() {
+  framewise_made_name $(($1 + 1))
+  [ -e "$made.pov-state" ] || [ -e "$made.tga" ]
+}
+
+# Whether frame $1 ended whole in a render that then failed: its image
+# stands and the renderer's state of it is gone.
+framewise_ended_whole() {
+  framewise_made_name "$1"
+  [ -f "$made.tga" ] && [ ! -e "$made.pov-state" ]
+}
+
+# One line for frame $1 as it ends, and its mark in the run's tally, a line
+# of r for rendered or f for failed. With -j, the time left, from the pace
+# so far.
+framewise_tell() {
+  printf '%s\n' "$2" >> "$run_dir/tally"
+  left=
+  if [ "$jobs" -gt 1 ] && [ "$2" = r ]; then
+    ended=$(($(wc -c < "$run_dir/tally") / 2))
+    if [ "$ended" -lt "$count" ]; then
+      left=$(((now - started) * (count - ended) / ended / 1000))
+      if [ "$left" -ge 5400 ]; then
+        left=", about $(((left + 1800) / 3600)) h left"
+      elif [ "$left" -ge 120 ]; then
+        left=", about $(((left + 30) / 60)) min left"
+      else
+        left=", about $left s left"
+      fi
+    fi
+  fi
+  framewise_say "frame $1 of $frames, $image: $3$left"
+}
+
+# Frame $1's image into place, its per-frame command, its note: of the
+# values it was rendered with, as the run's include file gave them. Its time
+# runs from the end of the frame before, or from the start of the run.
+framewise_finish() {
+  framewise_image "$1"
+  done_note=.framewise.done/$image
+  values=
+  if [ "$variables" -gt 0 ]; then
+    while IFS= read -r line; do
+      values="$values${values:+
+}$line"
+    done < "$run_dir/values-$1"
+  fi
+  made_by="$render_key $scene_sum
+$values"
+  framewise_made_name "$1"
+  framewise_now
+  framewise_seconds $((now - frame_start))
+  frame_start=$now
+  if [ ! -f "$made.tga" ]; then
+    framewise_failed "$1" "the renderer made no image"
+  elif ! mv -f -- "$made.tga" "$image"; then
+    framewise_failed "$1" "cannot move its image to $image"
+  elif framewise_after "$image" < /dev/null; then
+    # Written in place: a note cut short by a kill only matches nothing.
+    if { [ -d "${done_note%/*}" ] || mkdir -p -- "${done_note%/*}"; } && printf '%s\n' "$made_by" > "$done_note"; then
+      framewise_tell "$1" r "$took"
+    else
+      framewise_failed "$1" "cannot note it as done in .framewise.done"
+    fi
+  else
+    framewise_failed "$1" "the per-frame command failed with status $?"
+  fi
+}
+
+framewise_failed() {
+  : > "$run_dir/failed"
+  framewise_tell "$1" f "failed: $2"
+}
+
+# In the background while the renderer runs: each frame that the renderer
+# has gone on past is finished at once. USR1 says the renderer has ended;
+# the frame to go on from is left in the folder for the run.
+framewise_watch() {
+  napping=
+  trap 'stop=1; if [ -n "$napping" ]; then kill "$napping" 2>/dev/null; fi' USR1
+  stop=
+  n=$1
+  while :; do
+    while [ "$n" -lt "$2" ] && framewise_moved_on "$n"; do
+      framewise_finish "$n"
+      n=$((n + 1))
+      printf '%s %s\n' "$n" "$frame_start" > "$run_dir/next-$run_number"
+    done
+    if [ -n "$stop" ]; then break; fi
+    # Away from the script's output, which a caller may read to its end.
+    sleep "$nap" > /dev/null 2>&1 &
+    napping=$!
+    wait "$napping"
+    napping=
+  done
+}
+
+# Frames $1 to $2 in one start of the renderer, in a folder of their own;
+# next is then the frame after the last one handled. A failing frame ends
+# the run there: its log is kept beside its image.
+framewise_run() {
+  work=$run_dir/$run_number
+  mkdir -- "$work" || framewise_fail "frame $1: cannot make a folder in $run_dir"
+  if [ "$library_arg" = ../.. ]; then :; elif ln -s -- "$scene_path" "$work/$scene_arg" &&
+    ln -s -- "$scene_dir" "$work/$library_arg"; then :; else
+    framewise_fail "frame $1: cannot link the scene into $work"
+  fi
+  # The include file chooses each frame's record by its number, or is the
+  # one frame's record. Without variables the scene's own include file
+  # stands, as in DOS.
+  if [ "$variables" -gt 0 ]; then
+    case $include in
+      */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
+    esac
+    dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count="$(($2 - $1 + 1))" 2>/dev/null |
+      awk -v n="$1" -v last="$2" -v stamp="$job_stamp" -v values_file="$run_dir/values-" '
+        BEGIN { several = n < last; if (several) print "#switch (frame_number)" }
+        { sub(/ +$/, ""); lines = lines $0 "\n" }
+        /\/\/ frame [0-9]+ of job [0-9a-f]+$/ {
+          if ($0 !~ ("// frame " n " of job " stamp "$")) { bad = 1; exit }
+          if (several) printf "#case (%d)\n%s#break\n", n, lines; else printf "%s", lines
+          # The values alone, for the frame'"'"'s note once it is made.
+          values = values_file n
+          sub(/ \/\/ frame [0-9]+ of job [0-9a-f]+\n$/, "\n", lines)
+          printf "%s", lines > values
+          close(values)
+          lines = ""
+          n++
+        }
+        END { if (bad || n != last + 1) exit 3; if (several) print "#end" }' > "$work/$include" ||
+      framewise_fail "frames $1 to $2: $0 has changed since this run began; run it again"
+  fi
+  digits=${#2}
+  if [ "$1" -eq "$2" ]; then digits=0; fi
+  if [ -n "$verbose" ]; then
+    (cd "$work" && framewise_render "$1" "$2") &
+  else
+    (cd "$work" && framewise_render "$1" "$2") > "$work/render.log" 2>&1 &
+  fi
+  renderer_pid=$!
+  framewise_watch "$1" "$2" &
+  watcher_pid=$!
+  wait "$renderer_pid"
+  rendered=$?
+  renderer_pid=
+  kill -USR1 "$watcher_pid" 2>/dev/null
+  wait "$watcher_pid"
+  watcher_pid=
+  n=$1
+  if [ -f "$run_dir/next-$run_number" ]; then read -r n frame_start < "$run_dir/next-$run_number"; fi
+  if [ "$rendered" -eq 0 ]; then
+    while [ "$n" -le "$2" ]; do
+      framewise_finish "$n"
+      n=$((n + 1))
+    done
+  else
+    while [ "$n" -le "$2" ] && framewise_ended_whole "$n"; do
+      framewise_finish "$n"
+      n=$((n + 1))
+    done
+    if [ "$n" -le "$2" ]; then
+      framewise_image "$n"
+      log=${image%.tga}.log
+      if [ -z "$verbose" ] && mv -f -- "$work/render.log" "$log"; then
+        # One write, so that other renderers' lines do not come between.
+        framewise_failed "$n" "the renderer ended with status $rendered; its log, $log, ends:
+$(tail -n 12 -- "$log" | sed 's/^/    /')"
+      else
+        framewise_failed "$n" "the renderer ended with status $rendered"
+      fi
+      n=$((n + 1))
+    fi
+  fi
+  rm -rf -- "$work"
+  work=
+}
+
+# The runs of frames listed in the run's folder, in turn; with -j, each
+# worker takes the next run that no other has taken. After a failure no
+# new run begins.
+framewise_work() {
+  run_number=0
+  while read -r first last; do
+    run_number=$((run_number + 1))
+    if [ -e "$run_dir/failed" ]; then break; fi
+    if [ "$jobs" -eq 1 ] || mkdir -- "$run_dir/taken-$run_number" 2>/dev/null; then
+      framewise_run "$first" "$last"
+    fi
+  done < "$run_dir/runs"
+}
+
+# What is running stops, is waited for, and the run's folder goes: never a
+# folder that this run did not make.
+renderer_pid=
+watcher_pid=
+workers=
+run_dir=
+framewise_clean() {
+  for pid in $renderer_pid $watcher_pid $workers; do kill -TERM "$pid" 2>/dev/null; done
+  for pid in $renderer_pid $watcher_pid $workers; do wait "$pid" 2>/dev/null; done
+  renderer_pid=
+  watcher_pid=
+  workers=
+  if [ -n "$run_dir" ]; then rm -rf -- "$run_dir"; fi
+  run_dir=
+}
+trap framewise_clean EXIT
+trap 'framewise_clean; trap - HUP; kill -HUP $$' HUP
+trap 'framewise_clean; trap - INT; kill -INT $$' INT
+trap 'framewise_clean; trap - TERM; kill -TERM $$' TERM
+
+# The run's folder, named for this machine and this run's number; one left
+# by another run of the same number (used again in a container, say) is
+# passed over. Folders of this machine's runs that are gone (killed, say)
+# are removed; those of runs still alive, or of other machines, are left.
+framewise_make_run_dir() {
+  host=$(uname -n)
+  case $host in
+    *[!A-Za-z0-9.]*) host=$(printf '%s' "$host" | tr -c 'A-Za-z0-9.' _) ;;
+  esac
+  set +f
+  for old in .framewise-"$host"-*; do
+    pid=${old#.framewise-"$host"-}
+    pid=${pid%%-*}
+    case $pid in '' | *[!0-9]*) continue ;; esac
+    if [ ! -d "$old" ] || [ "$pid" = $$ ]; then continue; fi
+    if [ -d /proc/self ]; then
+      if [ -d "/proc/$pid" ]; then continue; fi
+    elif kill -0 "$pid" 2>/dev/null; then
+      continue
+    fi
+    rm -rf -- "$old"
+  done
+  set -f
+  attempt=0
+  name=.framewise-$host-$$
+  until mkdir -- "$name" 2>/dev/null; do
+    attempt=$((attempt + 1))
+    if [ "$attempt" -gt 99 ]; then framewise_fail "cannot make a folder .framewise-$host-$$-N here"; fi
+    name=.framewise-$host-$$-$attempt
+  done
+  run_dir=$name
+}
+
+# A worker stopped by the script: its renderer stops and is waited for.
+framewise_clean_worker() {
+  for pid in $renderer_pid $watcher_pid; do kill -TERM "$pid" 2>/dev/null; done
+  for pid in $renderer_pid $watcher_pid; do wait "$pid" 2>/dev/null; done
+  exit 143
+}
+
+framewise_usage() {
+  printf '%s\n' "usage: $0 [-j N] [--force] [--verbose] [FRAME | FIRST-LAST]..." \
+    "       $0 --array-task [--frames-per-task K] [-j N] [--force] [--verbose]" \
+    "       $0 --include FRAME" \
+    "Renders the frames named, numbered 1 to $frames, or all of them; a frame" \
+    "that this job has made is skipped unless --force is given." \
+    "-j N, --jobs N: N renderers at once, sharing the cores." \
+    "--verbose: the renderer's own output instead of a log per run of frames." \
+    "--array-task: the frames of this task of an array job, from the" \
+    "  scheduler's index (SLURM_ARRAY_TASK_ID, SGE_TASK_ID, PBS_ARRAY_INDEX," \
+    "  LSB_JOBINDEX from 1; JOB_COMPLETION_INDEX, AWS_BATCH_JOB_ARRAY_INDEX" \
+    "  from 0): task I renders frames (I-1)*K+1 to I*K, K being $per_task unless" \
+    "  --frames-per-task says." \
+    "--include FRAME: that frame's include file, on standard output."
+}
+
+# A whole number of at most 5 digits, leading zeros dropped, into n.
+framewise_number() {
+  n=${1#"${1%%[!0]*}"}
+  case $n in
+    '' | *[!0-9]*) return 1 ;;
+  esac
+  [ ${#n} -le 5 ]
+}
+
+# A frame of this job, into n; anything else ends the script with status 2.
+framewise_frame_number() {
+  if framewise_number "$1" && [ "$n" -le "$frames" ]; then return 0; fi
+  framewise_fail "not a frame of this job of $frames frames: $1" 2
+}
+
+# A count of at least 1 for option $1, into n.
+framewise_count() {
+  if framewise_number "$2" && [ "$n" -gt 0 ]; then return 0; fi
+  framewise_fail "$1 needs a count of at least 1, not: $2" 2
+}
+
+# Frames $1 to $2 at the end of the list of frames to render.
+framewise_add_frames() {
+  next=$1
+  while [ "$next" -le "$2" ]; do
+    list="$list $next"
+    next=$((next + 1))
+  done
+}
+
+framewise_main() {
+  force=
+  array_task=
+  verbose=
+  jobs=1
+  list=
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --help)
+        framewise_usage
+        exit 0
+        ;;
+      --force) force=1 ;;
+      --verbose) verbose=1 ;;
+      --array-task) array_task=1 ;;
+      -j | --jobs | --frames-per-task)
+        [ $# -gt 1 ] || framewise_fail "$1 needs a count" 2
+        framewise_count "$1" "$2"
+        if [ "$1" = --frames-per-task ]; then per_task=$n; else jobs=$n; fi
+        shift
+        ;;
+      -j?*)
+        framewise_count -j "${1#-j}"
+        jobs=$n
+        ;;
+      --jobs=* | --frames-per-task=*)
+        framewise_count "${1%%=*}" "${1#*=}"
+        if [ "${1%%=*}" = --frames-per-task ]; then per_task=$n; else jobs=$n; fi
+        ;;
+      --include)
+        [ $# -gt 1 ] || framewise_fail "--include needs a frame" 2
+        framewise_frame_number "$2"
+        framewise_record "$n"
+        printf '%s\n' "$record"
+        exit 0
+        ;;
+      --* | -[!0-9]*) framewise_fail "unknown option: $1" 2 ;;
+      [0-9]*-*)
+        framewise_frame_number "${1%%-*}"
+        first=$n
+        framewise_frame_number "${1#*-}"
+        if [ "$first" -gt "$n" ]; then framewise_fail "not a range of frames: $1" 2; fi
+        framewise_add_frames "$first" "$n"
+        ;;
+      *)
+        framewise_frame_number "$1"
+        list="$list $n"
+        ;;
+    esac
+    shift
+  done
+
+  if [ -n "$array_task" ]; then
+    index=${SLURM_ARRAY_TASK_ID:-${SGE_TASK_ID:-${PBS_ARRAY_INDEX:-${LSB_JOBINDEX:-}}}}
+    from_zero=${JOB_COMPLETION_INDEX:-${AWS_BATCH_JOB_ARRAY_INDEX:-}}
+    if [ -z "$index" ] && [ -n "$from_zero" ]; then
+      framewise_number "$from_zero" || framewise_fail "not an array index: $from_zero" 2
+      index=$((n + 1))
+    fi
+    [ -n "$index" ] || framewise_fail "--array-task: no array index is set" 2
+    if framewise_number "$index" && [ "$n" -gt 0 ]; then :; else framewise_fail "not an array index: $index" 2; fi
+    last=$((n * per_task))
+    if [ "$last" -gt "$frames" ]; then last=$frames; fi
+    framewise_add_frames "$(((n - 1) * per_task + 1))" "$last"
+  elif [ -z "$list" ]; then
+    framewise_add_frames 1 "$frames"
+  fi
+
+  case $scene in
+    /*) scene_path=$scene ;;
+    *) scene_path=$PWD/$scene ;;
+  esac
+  scene_dir=${scene_path%/*}
+  case $scene_path in
+    "$PWD"/*/* | "$PWD"/*[!A-Za-z0-9._-]*) scene_arg=.framewise-scene.pov library_arg=.framewise-scene-folder ;;
+    "$PWD"/*) scene_arg=../../${scene_path##*/} library_arg=../.. ;;
+    *) scene_arg=.framewise-scene.pov library_arg=.framewise-scene-folder ;;
+  esac
+  # The scene as it reads now; a frame made from another scene is not done.
+  scene_sum=$(cksum < "$scene_path" 2>/dev/null)
+  # Found as named, here: from a frame's folder a relative name, or a name
+  # found through a relative PATH entry, would point elsewhere.
+  renderer=${POVRAY:-povray}
+  case $renderer in
+    */*) ;;
+    *)
+      if found=$(command -v -- "$renderer"); then
+        case $found in */*) renderer=$found ;; esac
+      fi
+      ;;
+  esac
+  case $renderer in
+    /*) ;;
+    */*) renderer=$PWD/$renderer ;;
+  esac
+  # The cores a batch scheduler gave this job, or else the machine's, shared
+  # among the renderers.
+  cores=${SLURM_CPUS_PER_TASK:-${SLURM_CPUS_ON_NODE:-${NSLOTS:-${NCPUS:-${LSB_DJOB_NUMPROC:-}}}}}
+  framewise_number "$cores" ||
+    framewise_number "$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null)" || n=1
+  threads=$((n / jobs))
+  if [ "$threads" -lt 1 ]; then threads=1; fi
+
+  framewise_now
+  started=$now
+  frame_start=$now
+  skipped=0
+  count=0
+  todo=
+  for n in $list; do
+    if framewise_is_done "$n"; then
+      skipped=$((skipped + 1))
+      framewise_say "frame $n of $frames, $image: done before"
+    elif [ -d "$image" ]; then
+      framewise_fail "frame $n: a folder stands at its image's name, $image"
+    else
+      # An empty note matches nothing: the frame is not done until noted again.
+      if [ -f "$done_note" ]; then : > "$done_note"; fi
+      todo="$todo $n"
+      count=$((count + 1))
+    fi
+  done
+  status=0
+  if [ "$count" -gt 0 ]; then
+    # The pause between looks for finished frames: a tenth of a second where
+    # sleep takes fractions.
+    nap=0.1
+    sleep 0.01 2>/dev/null || nap=1
+    framewise_make_run_dir
+    : > "$run_dir/tally"
+    # Runs of consecutive frames, no longer than a fair share of each renderer.
+    longest=$(((count + jobs - 1) / jobs))
+    if [ "$longest" -gt "$most_in_run" ]; then longest=$most_in_run; fi
+    first=
+    {
+      for n in $todo; do
+        if [ -n "$first" ] && [ "$n" -eq $((last + 1)) ] && [ $((n - first)) -lt "$longest" ]; then
+          last=$n
+          continue
+        fi
+        if [ -n "$first" ]; then printf '%s %s\n' "$first" "$last"; fi
+        first=$n
+        last=$n
+      done
+      printf '%s %s\n' "$first" "$last"
+    } > "$run_dir/runs"
+    if [ "$jobs" -eq 1 ]; then
+      framewise_work || status=1
+    else
+      worker=0
+      while [ "$worker" -lt "$jobs" ]; do
+        (
+          trap - EXIT HUP
+          trap framewise_clean_worker TERM
+          framewise_work
+        ) &
+        workers="$workers $!"
+        worker=$((worker + 1))
+      done
+      for pid in $workers; do wait "$pid" || status=1; done
+      workers=
+    fi
+  fi
+  framewise_now
+  framewise_seconds $((now - started))
+  rendered=0
+  failed=0
+  if [ -n "$run_dir" ]; then
+    while read -r mark; do
+      if [ "$mark" = r ]; then rendered=$((rendered + 1)); else failed=$((failed + 1)); fi
+    done < "$run_dir/tally"
+  fi
+  framewise_say "done: $rendered rendered, $skipped skipped, $failed failed, in $took"
+  if [ "$failed" -gt 0 ]; then status=1; fi
+  exit "$status"
+}
+
+# The last line: the shell has read everything it runs before it begins, so
+# an edit of this file while it runs changes nothing of what runs.
+framewise_main "$@"
+)sh";
+
+}  // namespace framewise
