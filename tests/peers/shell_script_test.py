@@ -330,7 +330,7 @@ def test_hostile_names(top):
             # Typed in the order quality, abort, status, anti-aliasing; the
             # render line's order is quality, status, anti-aliasing, abort.
             typed = [w for s in (switches[0], switches[2], switches[3], switches[1]) for w in words(s)]
-            expected = ["-D", f"+WT{CORES}"] + typed + ["-p", "+ft", "+w80", "+h60", "+I.framewise-scene.pov",
+            expected = ["-D"] + typed + ["-p", "+ft", "+w80", "+h60", "+I.framewise-scene.pov",
                                                         "+L.framewise-scene-folder", "+Oframe.tga", "+KFI1", "+KFF2",
                                                         "+KI0", "+KF0"]
             links = {".framewise-scene.pov": os.path.join(folder, scene), ".framewise-scene-folder": folder}
@@ -509,7 +509,9 @@ def test_jobs(top):
     write_script(BINARY, folder, example_answers("a.bat"), shell="dos")
     write_script(BINARY, folder, example_answers("a.sh"))
     expected = dos_frames(os.path.join(folder, "a.bat"))
-    for args, changes, starts, threads in (([], {}, 1, CORES), (["-j", "4"], {"STANDIN_SLEEP": "0.2"}, 4, CORES // 4 or 1),
+    # (options, environment, starts of the renderer, its +WT or None)
+    for args, changes, starts, threads in (([], {}, 1, None), ([], {"SLURM_CPUS_ON_NODE": "3"}, 1, 3),
+                                           (["-j", "4"], {"STANDIN_SLEEP": "0.2"}, 4, CORES // 4 or 1),
                                            (["--jobs=3"], {"SLURM_CPUS_PER_TASK": "7"}, 3, 2),
                                            (["-j2"], {"NSLOTS": "1"}, 2, 1)):
         done = run(["./a.sh", "--force"] + args, folder, dict(env, **changes))
@@ -519,7 +521,8 @@ def test_jobs(top):
         for r in renders:
             lines = r["files"]["anim.inc"].split("\n")[:-1]
             check(lines == expected[r["frame"] - 1], f"{args}: frame {r['frame']} saw {lines}")
-            check(r["args"][1] == f"+WT{threads}", f"{args} {changes}: {r['args'][1]}, not +WT{threads}")
+            given = [a for a in r["args"] if a.startswith("+WT")]
+            check(given == ([f"+WT{threads}"] if threads else []), f"{args} {changes}: {given}, not +WT{threads}")
         by_start = {}
         for r in renders:
             by_start.setdefault((r["cwd"], tuple(r["args"])), []).append(r["frame"])

@@ -54,7 +54,7 @@ job_stamp=7d019a3d73719381
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=80
-first_record=286       
+first_record=292       
 # Frame N's image is the root, N - 1 + first_image in image_digits digits
 # or more, and .tga.
 first_image=0
@@ -71,7 +71,8 @@ most_in_run=50
 me='anim.sh'
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins,
-# as a typed +WT wins over the share of the cores. Frames $1 to $2 render by
+# as a typed +WT wins over the share of the cores (none where one renderer
+# has the machine). Frames $1 to $2 render by
 # the renderer's own loop, into frameN.tga with N in as many digits as $2;
 # one frame alone renders as a single image, into frame.tga: the loop over
 # one frame has no clock.
@@ -82,7 +83,7 @@ me='anim.sh'
 # names no include file can have.
 framewise_render() {
   if [ "$1" -eq "$2" ]; then set --; else set -- "+KFI$1" "+KFF$2" +KI0 +KF0; fi
-  exec "$renderer" -D "+WT$threads" '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w320' '+h200' "+I$scene_arg" "+L$library_arg" +Oframe.tga "$@"
+  exec "$renderer" -D ${threads:+"+WT$threads"} '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w320' '+h200' "+I$scene_arg" "+L$library_arg" +Oframe.tga "$@"
 }
 
 framewise_after() {
@@ -312,14 +313,25 @@ framewise_run() {
     (cd "$work" && framewise_render "$1" "$2") > "$work/render.log" 2>&1 &
   fi
   renderer_pid=$!
-  framewise_watch "$1" "$2" &
-  watcher_pid=$!
+  # A frame alone is finished once its renderer ends: no watcher.
+  if [ "$1" -lt "$2" ]; then
+    if [ -z "$nap" ]; then
+      # The pause between looks for finished frames: a tenth of a second
+      # where sleep takes fractions.
+      nap=0.1
+      sleep 0.01 2>/dev/null || nap=1
+    fi
+    framewise_watch "$1" "$2" &
+    watcher_pid=$!
+  fi
   wait "$renderer_pid"
   rendered=$?
   renderer_pid=
-  kill -USR1 "$watcher_pid" 2>/dev/null
-  wait "$watcher_pid"
-  watcher_pid=
+  if [ -n "$watcher_pid" ]; then
+    kill -USR1 "$watcher_pid" 2>/dev/null
+    wait "$watcher_pid"
+    watcher_pid=
+  fi
   n=$1
   if [ -f "$run_dir/next-$run_number" ]; then read -r n frame_start < "$run_dir/next-$run_number"; fi
   if [ "$rendered" -eq 0 ]; then
@@ -565,12 +577,17 @@ framewise_main() {
     */*) renderer=$PWD/$renderer ;;
   esac
   # The cores a batch scheduler gave this job, or else the machine's, shared
-  # among the renderers.
+  # among the renderers; one renderer on the whole machine takes its own
+  # default, all of them.
   cores=${SLURM_CPUS_PER_TASK:-${SLURM_CPUS_ON_NODE:-${NSLOTS:-${NCPUS:-${LSB_DJOB_NUMPROC:-}}}}}
-  framewise_number "$cores" ||
-    framewise_number "$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null)" || n=1
-  threads=$((n / jobs))
-  if [ "$threads" -lt 1 ]; then threads=1; fi
+  threads=
+  if framewise_number "$cores" || { [ "$jobs" -gt 1 ] &&
+    framewise_number "$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null)"; }; then
+    threads=$((n / jobs))
+    if [ "$threads" -lt 1 ]; then threads=1; fi
+  elif [ "$jobs" -gt 1 ]; then
+    threads=1
+  fi
 
   framewise_now
   started=$now
@@ -593,10 +610,7 @@ framewise_main() {
   done
   status=0
   if [ "$count" -gt 0 ]; then
-    # The pause between looks for finished frames: a tenth of a second where
-    # sleep takes fractions.
-    nap=0.1
-    sleep 0.01 2>/dev/null || nap=1
+    nap=
     framewise_make_run_dir
     : > "$run_dir/tally"
     # Runs of consecutive frames, no longer than a fair share of each renderer.
@@ -649,7 +663,7 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                 
+#                                                                           
 #declare X = 0.00;
 #declare Y = 2.00; // frame 1 of job 7d019a3d73719381       
 #declare X = 5.00;
