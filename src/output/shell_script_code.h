@@ -267,6 +267,8 @@ framewise_watch() {
 # next is then the frame after the last one handled. A failing frame ends
 # the run there: its log is kept beside its image.
 framewise_run() {
+  # The last run's folder goes now; the last of all with the run's folder.
+  if [ -n "$work" ]; then rm -rf -- "$work"; fi
   work=$run_dir/$run_number
   mkdir -- "$work" || framewise_fail "frame $1: cannot make a folder in $run_dir"
   if [ "$library_arg" = ../.. ]; then :; elif ln -s -- "$scene_path" "$work/$scene_arg" &&
@@ -280,23 +282,32 @@ framewise_run() {
     case $include in
       */*) mkdir -p -- "$work/${include%/*}" || framewise_fail "frame $1: cannot make the include file's folder" ;;
     esac
-    dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count="$(($2 - $1 + 1))" 2>/dev/null |
-      awk -v n="$1" -v last="$2" -v stamp="$job_stamp" -v values_file="$run_dir/values-" '
-        BEGIN { several = n < last; if (several) print "#switch (frame_number)" }
-        { sub(/ +$/, ""); lines = lines $0 "\n" }
-        /\/\/ frame [0-9]+ of job [0-9a-f]+$/ {
-          if ($0 !~ ("// frame " n " of job " stamp "$")) { bad = 1; exit }
-          if (several) printf "#case (%d)\n%s#break\n", n, lines; else printf "%s", lines
-          # The values alone, for the frame'"'"'s note once it is made.
-          values = values_file n
-          sub(/ \/\/ frame [0-9]+ of job [0-9a-f]+\n$/, "\n", lines)
-          printf "%s", lines > values
-          close(values)
-          lines = ""
-          n++
-        }
-        END { if (bad || n != last + 1) exit 3; if (several) print "#end" }' > "$work/$include" ||
-      framewise_fail "frames $1 to $2: $0 has changed since this run began; run it again"
+    if [ "$1" -eq "$2" ]; then
+      # The values alone, for the frame's note once it is made.
+      framewise_record "$1"
+      if printf '%s\n' "$record" > "$work/$include" && printf '%s\n' "${record% // frame *}" > "$run_dir/values-$1"
+      then :; else
+        framewise_fail "frame $1: cannot write the include file"
+      fi
+    else
+      dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count="$(($2 - $1 + 1))" 2>/dev/null |
+        awk -v n="$1" -v last="$2" -v stamp="$job_stamp" -v values_file="$run_dir/values-" '
+          BEGIN { print "#switch (frame_number)" }
+          { sub(/ +$/, ""); lines = lines $0 "\n" }
+          /\/\/ frame [0-9]+ of job [0-9a-f]+$/ {
+            if ($0 !~ ("// frame " n " of job " stamp "$")) { bad = 1; exit }
+            printf "#case (%d)\n%s#break\n", n, lines
+            # The values alone, for the frame'"'"'s note once it is made.
+            values = values_file n
+            sub(/ \/\/ frame [0-9]+ of job [0-9a-f]+\n$/, "\n", lines)
+            printf "%s", lines > values
+            close(values)
+            lines = ""
+            n++
+          }
+          END { if (bad || n != last + 1) exit 3; print "#end" }' > "$work/$include" ||
+        framewise_fail "frames $1 to $2: $0 has changed since this run began; run it again"
+    fi
   fi
   digits=${#2}
   if [ "$1" -eq "$2" ]; then digits=0; fi
@@ -350,8 +361,6 @@ $(tail -n 12 -- "$log" | sed 's/^/    /')"
       n=$((n + 1))
     fi
   fi
-  rm -rf -- "$work"
-  work=
 }
 
 # The runs of frames listed in the run's folder, in turn; with -j, each
@@ -370,10 +379,12 @@ framewise_work() {
 
 # What is running stops, is waited for, and the run's folder goes: never a
 # folder that this run did not make.
+# Each set here, none taken from the environment.
 renderer_pid=
 watcher_pid=
 workers=
 run_dir=
+work=
 framewise_clean() {
   for pid in $renderer_pid $watcher_pid $workers; do kill -TERM "$pid" 2>/dev/null; done
   for pid in $renderer_pid $watcher_pid $workers; do wait "$pid" 2>/dev/null; done

@@ -583,12 +583,21 @@ def test_renderer_as_named(top):
         ("a relative PATH entry", {"POVRAY": "fake", "PATH": "." + os.pathsep + env["PATH"]}, ["./a.sh", "2"], 2),
         ("CDPATH", {"CDPATH": os.path.join(folder, "elsewhere")}, ["sh", "-c", wrong + " && exec ./a.sh 3"], 3),
     ]
+    # The script's own variables, set in the environment, change nothing.
+    kept = os.path.join(folder, "kept")
+    os.mkdir(kept)
+    cases.append(("the script's variables", {"work": kept, "run_dir": kept, "renderer_pid": "1", "nap": "x"},
+                  ["./a.sh", "4", "5"], 4))
     for what, changes, command, frame in cases:
         done = run(command, folder, dict(env, **changes))
         check(done.returncode == 0, f"{what}: status {done.returncode}: {done.stderr!r}")
         got = includes_by_image(folder)
+        if frame == 4:
+            got.pop(5, None)
         check(got == {frame: expected[frame - 1]}, f"{what}: frame {frame} saw {got}")
-    print("the renderer is found as named (a relative POVRAY, a relative PATH entry); CDPATH changes nothing")
+    check(os.path.isdir(kept), "a folder named in the environment was removed")
+    print("the renderer is found as named (a relative POVRAY, a relative PATH entry); CDPATH and the script's "
+          "own variables from the environment change nothing")
 
 
 def test_shellcheck(top):
