@@ -67,10 +67,9 @@ class Fingerprint {
 // What every render of the job depends on beside its frame's values.
 std::string render_key(const JobSettings& s) {
   Fingerprint key;
-  for (const BoundedText* field : {&s.scene_file, &s.include_file, &s.frame_root, &s.frame_batch, &s.quality_switch,
-                                   &s.status_switch, &s.antialias_switch, &s.abort_switch}) {
+  for (const BoundedText* field : {&s.scene_file, &s.include_file, &s.frame_root, &s.frame_batch})
     key.add(field->value);
-  }
+  for (const BoundedText* field : render_switches(s)) key.add(field->value);
   key.add(std::to_string(s.width));
   key.add(std::to_string(s.height));
   return key.hex();
