@@ -241,8 +241,10 @@ framewise_failed() {
 }
 
 # In the background while the renderer runs: each frame that the renderer
-# has gone on past is finished at once. USR1 says the renderer has ended;
-# the frame to go on from is left in the folder for the run.
+# has gone on past is finished at once. The stop file says the renderer has
+# ended, and USR1 cuts the nap short (one sent before the trap stands is
+# ignored, not fatal); the frame to go on from is left in the folder for
+# the run.
 framewise_watch() {
   napping=
   trap 'stop=1; if [ -n "$napping" ]; then kill "$napping" 2>/dev/null; fi' USR1
@@ -254,7 +256,7 @@ framewise_watch() {
       n=$((n + 1))
       printf '%s %s\n' "$n" "$frame_start" > "$run_dir/next-$run_number"
     done
-    if [ -n "$stop" ]; then break; fi
+    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ]; then break; fi
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!
@@ -325,13 +327,16 @@ framewise_run() {
       nap=0.1
       sleep 0.01 2>/dev/null || nap=1
     fi
+    trap '' USR1
     framewise_watch "$1" "$2" &
     watcher_pid=$!
+    trap - USR1
   fi
   wait "$renderer_pid"
   rendered=$?
   renderer_pid=
   if [ -n "$watcher_pid" ]; then
+    : > "$run_dir/stop-$run_number"
     kill -USR1 "$watcher_pid" 2>/dev/null
     wait "$watcher_pid"
     watcher_pid=

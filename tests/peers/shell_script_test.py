@@ -219,6 +219,15 @@ def test_failing_frame(top):
         # Serially, no frame after the failing one began.
         check(jobs != "1" or sorted(images(folder)) == ["BALL000.tga", "BALL001.tga"],
               f"images after the failure: {images(folder)}")
+    # A renderer that is not there ends at once, before the watcher of the
+    # run's frames may be ready: the frame fails, and nothing else is said.
+    for _ in range(5):
+        done = run(["./a.sh", "--force", "4-6"], folder, dict(env, POVRAY=os.path.join(folder, "no-renderer")))
+        said = done.stderr.decode()
+        check(done.returncode == 1 and said.startswith("a.sh: frame 4 of 12, BALL003.tga: failed: the renderer ended "
+                                                       "with status 127;") and "signal" not in said.lower(),
+              f"a missing renderer: {done.returncode}, {said!r}")
+        no_private_folders(folder, "a missing renderer")
     missing = [n for n in range(1, 13) if "BALL%03d.tga" % (n - 1) not in images(folder)]
     check(run(["./a.sh"], folder, env).returncode == 0, "the run after the failure")
     check(sorted(includes_by_image(folder)) == missing, f"the run after the failure did not render {missing}")

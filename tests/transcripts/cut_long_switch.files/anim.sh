@@ -52,7 +52,7 @@ job_stamp=d84a41f9ccdb46f9
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=59
-first_record=402       
+first_record=405       
 # Frame N's image is the root, N - 1 + first_image in image_digits digits
 # or more, and .tga.
 first_image=0
@@ -246,8 +246,10 @@ framewise_failed() {
 }
 
 # In the background while the renderer runs: each frame that the renderer
-# has gone on past is finished at once. USR1 says the renderer has ended;
-# the frame to go on from is left in the folder for the run.
+# has gone on past is finished at once. The stop file says the renderer has
+# ended, and USR1 cuts the nap short (one sent before the trap stands is
+# ignored, not fatal); the frame to go on from is left in the folder for
+# the run.
 framewise_watch() {
   napping=
   trap 'stop=1; if [ -n "$napping" ]; then kill "$napping" 2>/dev/null; fi' USR1
@@ -259,7 +261,7 @@ framewise_watch() {
       n=$((n + 1))
       printf '%s %s\n' "$n" "$frame_start" > "$run_dir/next-$run_number"
     done
-    if [ -n "$stop" ]; then break; fi
+    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ]; then break; fi
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!
@@ -330,13 +332,16 @@ framewise_run() {
       nap=0.1
       sleep 0.01 2>/dev/null || nap=1
     fi
+    trap '' USR1
     framewise_watch "$1" "$2" &
     watcher_pid=$!
+    trap - USR1
   fi
   wait "$renderer_pid"
   rendered=$?
   renderer_pid=
   if [ -n "$watcher_pid" ]; then
+    : > "$run_dir/stop-$run_number"
     kill -USR1 "$watcher_pid" 2>/dev/null
     wait "$watcher_pid"
     watcher_pid=
@@ -672,6 +677,6 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                                           
+#               
 #declare X = 0.00; // frame 1 of job d84a41f9ccdb46f9     
 #declare X = 1.00; // frame 2 of job d84a41f9ccdb46f9     
