@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "job/stored_float.h"
+#include "output/counting_text.h"
 #include "output/image_name.h"
 #include "output/render_switches.h"
 #include "output/shell_script_code.h"
@@ -162,7 +162,10 @@ class FrameRecords {
       --end;
       std::memcpy(end, frame_head.data(), frame_head.size());
       end += frame_head.size();
-      end = frame_number(end, frame);
+      if (frame != next_frame_) frame_text_ = CountingText(frame, 1);
+      next_frame_ = frame + 1;
+      end = frame_text_.put(end);
+      frame_text_.count();
       std::memcpy(end, job_tail_.data(), job_tail_.size());
       end += job_tail_.size();
       *end++ = '\n';
@@ -184,26 +187,6 @@ class FrameRecords {
   // A 16-bit frame count has at most 5 digits.
   static constexpr std::size_t frame_digits = std::numeric_limits<std::int16_t>::digits10 + 1;
 
-  // Frame `frame`'s number at `out`: frames come one after another, so the
-  // text counts along, with a carry through the nines.
-  char* frame_number(char* out, int frame) {
-    if (frame != counted_frame_ + 1) {
-      counted_size_ = static_cast<std::size_t>(std::to_chars(counted_, counted_ + frame_digits, frame).ptr - counted_);
-    } else {
-      std::size_t i = counted_size_;
-      while (i > 0 && counted_[i - 1] == '9') counted_[--i] = '0';
-      if (i > 0) {
-        ++counted_[i - 1];
-      } else {
-        std::memmove(counted_ + 1, counted_, counted_size_++);
-        counted_[0] = '1';
-      }
-    }
-    counted_frame_ = frame;
-    std::memcpy(out, counted_, sizeof counted_);  // a fixed size: a few moves, no call
-    return out + counted_size_;
-  }
-
   struct Line {
     // "#declare NAME = ", copied whole: the bytes past it are overwritten by
     // the value or lie in the room.
@@ -213,9 +196,10 @@ class FrameRecords {
 
   // " of job STAMP", the stamp 16 hexadecimal digits.
   std::array<char, 8 + 16> job_tail_ = {};
-  int counted_frame_ = 0;
-  char counted_[8] = {'0'};
-  std::size_t counted_size_ = 1;
+  // The frame number counts along from record to record, and starts again
+  // where another frame comes than the next.
+  int next_frame_ = 1;
+  CountingText frame_text_{1, 1};
   std::vector<Line> lines_;
   std::size_t width_ = 0;
   std::size_t room_ = 0;

@@ -106,18 +106,21 @@ framewise_seconds() {
   took="$(($1 / 1000)).$(($1 % 1000 / 100)) s"
 }
 
-# Frame $1's image name, into image.
+# Frame $1's image name, into image, and its note's, into done_note.
 framewise_image() {
   image=$(($1 - 1 + first_image))
   while [ ${#image} -lt "$image_digits" ]; do image=0$image; done
   image=$root$image.tga
+  done_note=.framewise.done/$image
 }
 
-# Frame $1's include file, into record: empty without variables. It must end
-# by naming frame $1 of this job; anything else is a file that changed since
-# this run began, and nothing more is rendered from it.
+# Frame $1's include file, into record, and its values alone, without the
+# job's stamp, into values: empty without variables. It must end by naming
+# frame $1 of this job; anything else is a file that changed since this run
+# began, and nothing more is rendered from it.
 framewise_record() {
   record=
+  values=
   if [ "$variables" -gt 0 ]; then
     record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
       framewise_fail "frame $1: cannot read its include file from $0"
@@ -126,6 +129,7 @@ framewise_record() {
       *"// frame $1 of job $job_stamp") ;;
       *) framewise_fail "frame $1: $0 has changed since this run began; run it again" ;;
     esac
+    values=${record% // frame *}
   fi
 }
 
@@ -135,24 +139,22 @@ framewise_record() {
 # in .framewise.done/ under the image's name, written after the image.
 # Anything else at the image's name, or an image changed after its note, is
 # rendered over.
+# The note of a frame rendered with values $1, into made_by: the values
+# without the job's stamp, as another job with the same values for the frame
+# made the same image.
 framewise_made_by() {
-  framewise_image "$1"
-  framewise_record "$1"
-  done_note=.framewise.done/$image
-  # The values without the job's stamp: another job with the same values for
-  # this frame made the same image.
   made_by="$render_key $scene_sum
-${record% // frame *}"
+$1"
 }
 
 framewise_is_done() {
   framewise_image "$1"
-  done_note=.framewise.done/$image
   case $image in
     /*) image_path=$image ;;
     *) image_path=./$image ;;
   esac
-  [ -z "$force" ] && [ -f "$image" ] && [ -s "$image" ] && [ -f "$done_note" ] && framewise_made_by "$1" &&
+  [ -z "$force" ] && [ -f "$image" ] && [ -s "$image" ] && [ -f "$done_note" ] && framewise_record "$1" &&
+    framewise_made_by "$values" &&
     [ "$(cat -- "$done_note")" = "$made_by" ] && [ -z "$(find "$image_path" -newer "$done_note")" ]
 }
 
@@ -205,7 +207,6 @@ framewise_tell() {
 # runs from the end of the frame before, or from the start of the run.
 framewise_finish() {
   framewise_image "$1"
-  done_note=.framewise.done/$image
   values=
   if [ "$variables" -gt 0 ]; then
     while IFS= read -r line; do
@@ -213,8 +214,7 @@ framewise_finish() {
 }$line"
     done < "$run_dir/values-$1"
   fi
-  made_by="$render_key $scene_sum
-$values"
+  framewise_made_by "$values"
   framewise_made_name "$1"
   framewise_now
   framewise_seconds $((now - frame_start))
@@ -287,7 +287,7 @@ framewise_run() {
     if [ "$1" -eq "$2" ]; then
       # The values alone, for the frame's note once it is made.
       framewise_record "$1"
-      if printf '%s\n' "$record" > "$work/$include" && printf '%s\n' "${record% // frame *}" > "$run_dir/values-$1"
+      if printf '%s\n' "$record" > "$work/$include" && printf '%s\n' "$values" > "$run_dir/values-$1"
       then :; else
         framewise_fail "frame $1: cannot write the include file"
       fi
@@ -390,9 +390,15 @@ watcher_pid=
 workers=
 run_dir=
 work=
+# The processes numbered, stopped and waited for.
+framewise_stop() {
+  for pid; do kill -TERM "$pid" 2>/dev/null; done
+  for pid; do wait "$pid" 2>/dev/null; done
+}
 framewise_clean() {
-  for pid in $renderer_pid $watcher_pid $workers; do kill -TERM "$pid" 2>/dev/null; done
-  for pid in $renderer_pid $watcher_pid $workers; do wait "$pid" 2>/dev/null; done
+  # Numbers only, split at blanks; an empty one drops out.
+  # shellcheck disable=SC2086
+  framewise_stop $renderer_pid $watcher_pid $workers
   renderer_pid=
   watcher_pid=
   workers=
@@ -439,8 +445,9 @@ framewise_make_run_dir() {
 
 # A worker stopped by the script: its renderer stops and is waited for.
 framewise_clean_worker() {
-  for pid in $renderer_pid $watcher_pid; do kill -TERM "$pid" 2>/dev/null; done
-  for pid in $renderer_pid $watcher_pid; do wait "$pid" 2>/dev/null; done
+  # Numbers only, split at blanks; an empty one drops out.
+  # shellcheck disable=SC2086
+  framewise_stop $renderer_pid $watcher_pid
   exit 143
 }
 

@@ -3,6 +3,7 @@ a DOS shell, the renderer, a terminal."""
 import os
 import shlex
 import shutil
+import socket
 import subprocess
 import sys
 import time
@@ -276,3 +277,10 @@ def script_parts(path):
     marker = b"\r\nrem Frame Number ----* "
     pieces = text.split(marker)
     return pieces[0], [marker + piece for piece in pieces[1:]]
+
+
+def free_port():
+    """A loopback port that nothing listens on just now."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]

@@ -14,14 +14,13 @@ Usage: shell_renderer_test.py PROGRAM EXAMPLES_FOLDER"""
 import os
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
 import time
 
-from peer_support import check, read_tga, require
-from shell_support import write_script
+from peer_support import check, free_port, read_tga, require
+from shell_support import private_folders, renderers_in, write_script
 
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
@@ -49,7 +48,7 @@ def render(folder, command, what):
     check(done.returncode == 0, f"{what}: status {done.returncode}: {done.stderr[-1500:]!r}")
     found = sorted(n for n in os.listdir(folder) if n.endswith(".tga"))
     check(found == IMAGES, f"{what}: images {found}")
-    check(not [n for n in os.listdir(folder) if n.startswith(".framewise-")], f"{what}: private folders left")
+    check(not private_folders(folder), f"{what}: private folders left")
     render.said = done.stderr.decode(errors="replace").splitlines()
     return elapsed, {name: read_tga(os.path.join(folder, name)) for name in IMAGES}
 
@@ -63,9 +62,7 @@ class Sshd:
         for key in ("host", "user"):
             subprocess.run(["ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-f", os.path.join(self.folder, key)],
                            check=True)
-        with socket.socket() as s:
-            s.bind(("127.0.0.1", 0))
-            self.port = s.getsockname()[1]
+        self.port = free_port()
         config = os.path.join(self.folder, "sshd_config")
         with open(config, "w") as f:
             f.write(f"Port {self.port}\nListenAddress 127.0.0.1\nHostKey {self.folder}/host\n"
@@ -91,18 +88,6 @@ class Sshd:
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=30)
-
-
-def renderers_in(folder):
-    """The processes working in a frame's folder under `folder`."""
-    found = []
-    for entry in os.listdir("/proc"):
-        try:
-            if os.readlink(f"/proc/{entry}/cwd").startswith(os.path.join(folder, ".framewise-")):
-                found.append(int(entry))
-        except (OSError, ValueError):
-            continue
-    return found
 
 
 def main():
@@ -173,7 +158,7 @@ def main():
             time.sleep(0.02)
         check(not renderers_in(stopped_folder), "a renderer still ran 2 s after SIGTERM to the script")
         check(started.returncode == -signal.SIGTERM, f"the script ended with {started.returncode}")
-        check(not [n for n in os.listdir(stopped_folder) if n.startswith(".framewise-")], "private folders left")
+        check(not private_folders(stopped_folder), "private folders left")
         print("SIGTERM to the script alone: its renderer was gone within 2 s, and nothing was left")
         parallel_time, side_by_side = render(job_folder(top, "xargs"), "seq 1 12 | xargs -P 4 -n 1 ./ball.sh",
                                              "xargs -P 4")

@@ -20,7 +20,8 @@ import tempfile
 import time
 
 from peer_support import check, job_answers, require
-from shell_support import dos_frames, install_standins, is_executable_by_owner, records, write_script
+from shell_support import (dos_frames, install_standins, is_executable_by_owner, private_folders, records,
+                           write_script)
 
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
@@ -85,11 +86,6 @@ def includes_by_image(folder):
         check(frame not in seen, f"frame {frame} rendered twice")
         seen[frame] = record["files"].get("anim.inc", "").split("\n")[:-1]
     return seen
-
-
-def private_folders(folder):
-    """The frames' private folders standing in `folder`."""
-    return [n for n in os.listdir(folder) if n.startswith(".framewise-")]
 
 
 def no_private_folders(folder, what):

@@ -137,3 +137,20 @@ def dos_frames(path):
 
 def is_executable_by_owner(path):
     return bool(os.stat(path).st_mode & stat.S_IXUSR)
+
+
+def private_folders(folder):
+    """The runs' private folders standing in `folder`."""
+    return [n for n in os.listdir(folder) if n.startswith(".framewise-")]
+
+
+def renderers_in(folder):
+    """The processes working in a private folder under `folder`."""
+    found = []
+    for entry in os.listdir("/proc"):
+        try:
+            if os.readlink(f"/proc/{entry}/cwd").startswith(os.path.join(folder, ".framewise-")):
+                found.append(int(entry))
+        except (OSError, ValueError):
+            continue
+    return found

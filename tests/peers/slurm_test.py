@@ -15,14 +15,13 @@ Usage: slurm_test.py PROGRAM EXAMPLES_FOLDER"""
 import os
 import re
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
 import time
 
-from peer_support import check, read_tga, require
-from shell_support import install_standins, records, write_script
+from peer_support import check, free_port, read_tga, require
+from shell_support import install_standins, private_folders, records, renderers_in, write_script
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 from largest_job import answers as largest_job_answers  # noqa: E402
@@ -30,12 +29,6 @@ from largest_job import answers as largest_job_answers  # noqa: E402
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
 IMAGES = ["BALL%03d.tga" % n for n in range(12)]
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 class Slurm:
@@ -145,21 +138,6 @@ def job_folder(top, name):
 
 def images(folder):
     return {n: read_tga(os.path.join(folder, n)) for n in sorted(os.listdir(folder)) if n.endswith(".tga")}
-
-
-def renderers_in(folder):
-    found = []
-    for entry in os.listdir("/proc"):
-        try:
-            if os.readlink(f"/proc/{entry}/cwd").startswith(os.path.join(folder, ".framewise-")):
-                found.append(int(entry))
-        except (OSError, ValueError):
-            continue
-    return found
-
-
-def private_folders(folder):
-    return [n for n in os.listdir(folder) if n.startswith(".framewise-")]
 
 
 def said(folder):

@@ -54,7 +54,7 @@ job_stamp=7d019a3d73719381
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=80
-first_record=300       
+first_record=302       
 # Frame N's image is the root, N - 1 + first_image in image_digits digits
 # or more, and .tga.
 first_image=0
@@ -113,18 +113,21 @@ framewise_seconds() {
   took="$(($1 / 1000)).$(($1 % 1000 / 100)) s"
 }
 
-# Frame $1's image name, into image.
+# Frame $1's image name, into image, and its note's, into done_note.
 framewise_image() {
   image=$(($1 - 1 + first_image))
   while [ ${#image} -lt "$image_digits" ]; do image=0$image; done
   image=$root$image.tga
+  done_note=.framewise.done/$image
 }
 
-# Frame $1's include file, into record: empty without variables. It must end
-# by naming frame $1 of this job; anything else is a file that changed since
-# this run began, and nothing more is rendered from it.
+# Frame $1's include file, into record, and its values alone, without the
+# job's stamp, into values: empty without variables. It must end by naming
+# frame $1 of this job; anything else is a file that changed since this run
+# began, and nothing more is rendered from it.
 framewise_record() {
   record=
+  values=
   if [ "$variables" -gt 0 ]; then
     record=$(dd if="$0" bs="$record_width" skip="$((first_record + $1 - 1))" count=1 2>/dev/null) ||
       framewise_fail "frame $1: cannot read its include file from $0"
@@ -133,6 +136,7 @@ framewise_record() {
       *"// frame $1 of job $job_stamp") ;;
       *) framewise_fail "frame $1: $0 has changed since this run began; run it again" ;;
     esac
+    values=${record% // frame *}
   fi
 }
 
@@ -142,24 +146,22 @@ framewise_record() {
 # in .framewise.done/ under the image's name, written after the image.
 # Anything else at the image's name, or an image changed after its note, is
 # rendered over.
+# The note of a frame rendered with values $1, into made_by: the values
+# without the job's stamp, as another job with the same values for the frame
+# made the same image.
 framewise_made_by() {
-  framewise_image "$1"
-  framewise_record "$1"
-  done_note=.framewise.done/$image
-  # The values without the job's stamp: another job with the same values for
-  # this frame made the same image.
   made_by="$render_key $scene_sum
-${record% // frame *}"
+$1"
 }
 
 framewise_is_done() {
   framewise_image "$1"
-  done_note=.framewise.done/$image
   case $image in
     /*) image_path=$image ;;
     *) image_path=./$image ;;
   esac
-  [ -z "$force" ] && [ -f "$image" ] && [ -s "$image" ] && [ -f "$done_note" ] && framewise_made_by "$1" &&
+  [ -z "$force" ] && [ -f "$image" ] && [ -s "$image" ] && [ -f "$done_note" ] && framewise_record "$1" &&
+    framewise_made_by "$values" &&
     [ "$(cat -- "$done_note")" = "$made_by" ] && [ -z "$(find "$image_path" -newer "$done_note")" ]
 }
 
@@ -212,7 +214,6 @@ framewise_tell() {
 # runs from the end of the frame before, or from the start of the run.
 framewise_finish() {
   framewise_image "$1"
-  done_note=.framewise.done/$image
   values=
   if [ "$variables" -gt 0 ]; then
     while IFS= read -r line; do
@@ -220,8 +221,7 @@ framewise_finish() {
 }$line"
     done < "$run_dir/values-$1"
   fi
-  made_by="$render_key $scene_sum
-$values"
+  framewise_made_by "$values"
   framewise_made_name "$1"
   framewise_now
   framewise_seconds $((now - frame_start))
@@ -294,7 +294,7 @@ framewise_run() {
     if [ "$1" -eq "$2" ]; then
       # The values alone, for the frame's note once it is made.
       framewise_record "$1"
-      if printf '%s\n' "$record" > "$work/$include" && printf '%s\n' "${record% // frame *}" > "$run_dir/values-$1"
+      if printf '%s\n' "$record" > "$work/$include" && printf '%s\n' "$values" > "$run_dir/values-$1"
       then :; else
         framewise_fail "frame $1: cannot write the include file"
       fi
@@ -397,9 +397,15 @@ watcher_pid=
 workers=
 run_dir=
 work=
+# The processes numbered, stopped and waited for.
+framewise_stop() {
+  for pid; do kill -TERM "$pid" 2>/dev/null; done
+  for pid; do wait "$pid" 2>/dev/null; done
+}
 framewise_clean() {
-  for pid in $renderer_pid $watcher_pid $workers; do kill -TERM "$pid" 2>/dev/null; done
-  for pid in $renderer_pid $watcher_pid $workers; do wait "$pid" 2>/dev/null; done
+  # Numbers only, split at blanks; an empty one drops out.
+  # shellcheck disable=SC2086
+  framewise_stop $renderer_pid $watcher_pid $workers
   renderer_pid=
   watcher_pid=
   workers=
@@ -446,8 +452,9 @@ framewise_make_run_dir() {
 
 # A worker stopped by the script: its renderer stops and is waited for.
 framewise_clean_worker() {
-  for pid in $renderer_pid $watcher_pid; do kill -TERM "$pid" 2>/dev/null; done
-  for pid in $renderer_pid $watcher_pid; do wait "$pid" 2>/dev/null; done
+  # Numbers only, split at blanks; an empty one drops out.
+  # shellcheck disable=SC2086
+  framewise_stop $renderer_pid $watcher_pid
   exit 143
 }
 
@@ -679,7 +686,7 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                                                             
+#                                        
 #declare X = 0.00;
 #declare Y = 2.00; // frame 1 of job 7d019a3d73719381       
 #declare X = 5.00;
