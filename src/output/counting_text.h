@@ -1,5 +1,4 @@
-// A number as text that counts up by one, as frame and image numbers do
-// from frame to frame in a script.
+// The frame and image numbers of a script, as texts that count along.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,5 @@
 #include "output/image_name_warning.h"
 
-#include <algorithm>
 #include <string>
 
 #include "job/job_record.h"
@@ -23,9 +22,6 @@ std::string image_name_warning(const Job& job) {
   const int last_length = static_cast<int>(image_number_text(settings.total_frames).size());
   if (root_length + last_length <= dos_name_length) return {};
 
-  // The first image number longer than the room the root leaves: the
-  // first of one digit more than the room, or the very first if even three
-  // digits do not fit.
   // The first frame whose image number is longer than the room the root
   // leaves.
   int first_cut = 1;

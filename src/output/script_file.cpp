@@ -27,7 +27,7 @@ ScriptFile::ScriptFile(Console& console, FileCreation& files, const std::string&
                        std::string open_failure, std::string write_failure)
     : console_(console), open_failure_(std::move(open_failure)), write_failure_(std::move(write_failure)) {
   if (const int error = files.create(name, executable, file_); error != 0) fail(console_, open_failure_, error);
-  buffer_.resize(buffer_size);
+  buffer_.resize(first_buffer_size);
 }
 
 // A script not closed is given up with its file: the old one stays.
@@ -40,8 +40,12 @@ void ScriptFile::close() {
 
 void ScriptFile::flush() {
   if (used_ == 0) return;
-  if (const int error = file_->write(buffer_.data(), used_); error != 0) fail(console_, write_failure_, error);
+  send(buffer_.data(), used_);
   used_ = 0;
+}
+
+void ScriptFile::send(const char* bytes, std::size_t size) {
+  if (const int error = file_->write(bytes, size); error != 0) fail(console_, write_failure_, error);
 }
 
 void tell_script_written(Console& console, const JobSettings& settings) {

@@ -34,6 +34,9 @@ class ScriptText {
   virtual std::size_t frame_room() const = 0;
   // Frame `frame`'s text, its variables having `values`; returns its end.
   virtual char* frame(char* out, int frame, const float* values) = 0;
+  // The length of every frame's text where all have one, so that the
+  // script's whole length is known before its frames are written; else 0.
+  virtual std::size_t frame_length() const { return 0; }
 };
 
 struct ScriptKind {

@@ -1,5 +1,6 @@
 #include "output/script_writer.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,10 +56,14 @@ void write_script(Console& console, FileCreation& files, const Job& job, const C
   {
     ScriptFile script(console, files, s.script_file.value, kind.executable);
     const std::unique_ptr<ScriptText> text = kind.text_for(job);
-    script.write(text->head(summary_comments(job, kind.comments)));
+    const std::string head = text->head(summary_comments(job, kind.comments));
+    const int frames = text->frames();
+    if (const std::size_t each = text->frame_length(); each > 0) {
+      script.expect_size(head.size() + static_cast<std::size_t>(std::max(frames, 0)) * each);
+    }
+    script.write(head);
     FrameWalk walk(job.var_table, s.var_count, s.first_frame);
     const std::size_t room = text->frame_room();
-    const int frames = text->frames();
     for (int frame = 1; frame <= frames; ++frame) {
       char* out = script.reserve(room);
       script.commit(text->frame(out, frame, walk.values_at(frame)));

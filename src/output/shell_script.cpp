@@ -275,8 +275,10 @@ std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::s
   std::vector<Filling> fillings = {
       {"@NUMBER:VARIABLES@", std::to_string(std::max<int>(s.var_count, 0))},
       // `command --`: a program of that name, never a function of the script's,
-      // even when the name begins with "-".
-      {"@CODE:AFTER@", after.empty() ? "  :\n" : "  command --" + join_words(after) + " \"$1\"\n"},
+      // even when the name begins with "-". A frame's line on a terminal is
+      // cleared first, so that what the command writes starts a line.
+      {"@CODE:AFTER@",
+       after.empty() ? "  :\n" : "  printf %s \"$line_start\" >&2\n  command --" + join_words(after) + " \"$1\"\n"},
       {"@WORDS:SWITCHES@", switch_words(s)},
       {"@WORDS:SIZE@", shell_word("+w" + std::to_string(s.width)) + " " + shell_word("+h" + std::to_string(s.height))},
       {"@WORD:SCENE@", shell_word(s.scene_file.value)},
@@ -316,6 +318,7 @@ class ShellScriptText : public ScriptText {
     records_.write(out, frame, values);
     return out + records_.width();
   }
+  std::size_t frame_length() const override { return records_.width(); }
 
  private:
   const Job& job_;
@@ -365,7 +368,8 @@ std::vector<std::string> shell_template_placeholders() {
 
 std::vector<std::string> shell_filled_placeholders(const Job& job) {
   std::vector<std::string> names;
-  for (const Filling& f : fillings_for(job, job_stamp(job), FrameRecords(job, job_stamp(job)).width())) {
+  const std::string stamp = job_stamp(job);
+  for (const Filling& f : fillings_for(job, stamp, FrameRecords(job, stamp).width())) {
     names.emplace_back(f.placeholder);
   }
   return names;

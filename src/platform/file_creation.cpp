@@ -31,6 +31,12 @@ class SystemOutputFile : public OutputFile {
     return std::fwrite(bytes, 1, size, opened_.stream) == size ? 0 : last_error();
   }
 
+  // A file written in place may be a device or a pipe, which has no room
+  // to set aside.
+  void expect_size(std::size_t size) override {
+    if (!opened_.temporary.empty()) set_room_aside(opened_.stream, size);
+  }
+
   int finish() override {
     std::FILE* stream = std::exchange(opened_.stream, nullptr);
     errno = 0;

@@ -25,6 +25,10 @@ class OutputFile {
 
   // Writes all `size` bytes: 0, or the reason they could not be.
   virtual int write(const char* bytes, std::size_t size) = 0;
+  // The file will hold `size` bytes in all: the system may set their room
+  // aside at once, which spares it the work of finding room for each write.
+  // Only a hint; a file that grows otherwise is still written whole.
+  virtual void expect_size(std::size_t size) { static_cast<void>(size); }
   // Closes the file, and moves a temporary, whole, over the name: 0, or the
   // reason it failed, the old file then being as it was.
   virtual int finish() = 0;

@@ -24,4 +24,8 @@ int move_over(const std::string& temporary, const std::string& name);
 
 void remove_file(const std::string& name);
 
+// Sets room for `size` bytes aside for a new file, where the system can do
+// that without changing the file's length; otherwise nothing.
+void set_room_aside(std::FILE* stream, std::size_t size);
+
 }  // namespace framewise

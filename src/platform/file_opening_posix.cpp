@@ -112,4 +112,17 @@ int move_over(const std::string& temporary, const std::string& name) {
 
 void remove_file(const std::string& name) { ::unlink(name.c_str()); }
 
+void set_room_aside(std::FILE* stream, std::size_t size) {
+#ifdef __linux__
+  // The blocks are taken at once rather than write by write, and the length
+  // stays what the writes make it. A failure (a file system without the
+  // call, a full disk) leaves the writes to find room, or to fail, as they
+  // would have.
+  if (size > 0) static_cast<void>(::fallocate(::fileno(stream), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)));
+#else
+  static_cast<void>(stream);
+  static_cast<void>(size);
+#endif
+}
+
 }  // namespace framewise

@@ -58,4 +58,10 @@ int move_over(const std::string& temporary, const std::string& name) {
 
 void remove_file(const std::string& name) { ::DeleteFileA(name.c_str()); }
 
+// Left to the system: the writes find room as they go.
+void set_room_aside(std::FILE* stream, std::size_t size) {
+  static_cast<void>(stream);
+  static_cast<void>(size);
+}
+
 }  // namespace framewise

@@ -13,74 +13,80 @@ struct FrameValue {
   float running_value;
 };
 
-namespace frame_value_detail {
-
-// Climbs to the mid value and falls back symmetrically, `distance` frames
-// away from the nearest mid frame.
-inline float ping_pong_value(const AnimVar& v, double distance) {
-  return store_float(static_cast<double>(v.mid_value) - distance * static_cast<double>(v.step));
-}
-
-}  // namespace frame_value_detail
-
-// A variable's frame fields as positions counted from the job's first
-// frame, which every frame's comparison needs: worked out once a variable
-// when many frames are walked.
-struct FramePositions {
+// What a variable's value at a frame depends on, taken out of the variable
+// once: its frame fields as positions counted from the job's first frame,
+// and its values, held in double as every sum with them is worked out (a
+// float's value is exact in a double and back). Plain numbers, so that a
+// walk over many frames keeps them in registers, where the variable's own
+// fields would be read again after every value the walk stores.
+struct FrameRule {
   double start, end, mid, mid2;
+  double start_value, end_value, mid_value, step;
 };
 
-inline FramePositions frame_positions(const AnimVar& v, int first_frame) {
+inline FrameRule frame_rule(const AnimVar& v, int first_frame) {
   auto position = [first_frame](float frame_field) { return static_cast<double>(frame_field) - first_frame + 1; };
-  return {position(v.start_frame), position(v.end_frame), position(v.mid_frame), position(v.mid_frame2)};
+  return {position(v.start_frame),
+          position(v.end_frame),
+          position(v.mid_frame),
+          position(v.mid_frame2),
+          static_cast<double>(v.start_value),
+          static_cast<double>(v.end_value),
+          static_cast<double>(v.mid_value),
+          static_cast<double>(v.step)};
 }
 
 // The value at frame `frame` (1-based) of a variable of the given mode,
-// given its positions and the running value the previous frame left. Frames
-// must be walked in order for Linear values to accumulate. Defined here, and
+// given its rule and the running value the previous frame left. Frames must
+// be walked in order for Linear values to accumulate. Defined here, and
 // always inline: both script writers need it for every frame and variable of
 // the job, and a walk over many frames of one variable picks its mode once.
 template <PingPongMode mode>
-[[gnu::always_inline]] inline FrameValue frame_value_in(const AnimVar& v, const FramePositions& p, int frame,
-                                                        float running_value) {
-  using frame_value_detail::ping_pong_value;
+[[gnu::always_inline]] inline FrameValue frame_value_in(const FrameRule& r, int frame, float running_value) {
   const double f = frame;
-  if (f <= p.start) return {v.start_value, v.start_value};
-  if (p.end <= f) return {v.end_value, running_value};
+  const auto start_value = static_cast<float>(r.start_value);
+  if (f <= r.start) return {start_value, start_value};
+  if (r.end <= f) return {static_cast<float>(r.end_value), running_value};
   if constexpr (mode == Linear) {
     float value;
     if (frame == 1) {
       // A start frame before the first frame: no earlier frame set the
       // running value, so the ramp is picked up where it stands at frame 1.
-      value = store_float(static_cast<double>(v.start_value) + (f - p.start) * static_cast<double>(v.step));
+      value = store_float(r.start_value + (f - r.start) * r.step);
     } else {
-      value = store_float(static_cast<double>(running_value) + static_cast<double>(v.step));
+      value = store_float(static_cast<double>(running_value) + r.step);
     }
     return {value, value};
-  } else if constexpr (mode == SinglePeak) {
-    if (f == p.mid) return {v.mid_value, running_value};
-    return {ping_pong_value(v, p.mid > f ? p.mid - f : f - p.mid), running_value};
   } else {
-    if (f == p.mid || f == p.mid2) return {v.mid_value, running_value};
-    if (p.mid > f) return {ping_pong_value(v, p.mid - f), running_value};
-    if (p.mid2 < f) return {ping_pong_value(v, f - p.mid2), running_value};
-    // The mid frames are whole and one apart, so no frame lies between
-    // them; the mid value stands there all the same.
-    return {v.mid_value, running_value};
+    // Climbs to the mid value and falls back symmetrically, `distance`
+    // frames away from the nearest mid frame.
+    auto ping_pong = [&r](double distance) { return store_float(r.mid_value - distance * r.step); };
+    const auto mid_value = static_cast<float>(r.mid_value);
+    if constexpr (mode == SinglePeak) {
+      if (f == r.mid) return {mid_value, running_value};
+      return {ping_pong(r.mid > f ? r.mid - f : f - r.mid), running_value};
+    } else {
+      if (f == r.mid || f == r.mid2) return {mid_value, running_value};
+      if (r.mid > f) return {ping_pong(r.mid - f), running_value};
+      if (r.mid2 < f) return {ping_pong(f - r.mid2), running_value};
+      // The mid frames are whole and one apart, so no frame lies between
+      // them; the mid value stands there all the same.
+      return {mid_value, running_value};
+    }
   }
 }
 
 // The same for the variable's own mode, at a frame counted from
 // `first_frame`.
 inline FrameValue frame_value(const AnimVar& v, int frame, int first_frame, float running_value) {
-  const FramePositions p = frame_positions(v, first_frame);
+  const FrameRule r = frame_rule(v, first_frame);
   switch (v.mode) {
     case Linear:
-      return frame_value_in<Linear>(v, p, frame, running_value);
+      return frame_value_in<Linear>(r, frame, running_value);
     case SinglePeak:
-      return frame_value_in<SinglePeak>(v, p, frame, running_value);
+      return frame_value_in<SinglePeak>(r, frame, running_value);
     case TwinPeak:
-      return frame_value_in<TwinPeak>(v, p, frame, running_value);
+      return frame_value_in<TwinPeak>(r, frame, running_value);
   }
   return {v.start_value, running_value};  // no other mode exists
 }

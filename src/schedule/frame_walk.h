@@ -18,13 +18,14 @@ namespace framewise {
 class FrameWalk {
  public:
   FrameWalk(const VarTable& var_table, int var_count, int first_frame)
-      : var_table_(var_table),
-        variables_(std::clamp(var_count, 0, static_cast<int>(max_vars))),
-        first_frame_(first_frame),
+      : variables_(std::clamp(var_count, 0, static_cast<int>(max_vars))),
         values_(static_cast<std::size_t>(chunk_frames) * max_vars) {
     for (int i = 0; i < variables_; ++i) {
-      running_values_[i] = var_table[i].start_value;
-      if (var_table[i].is_curve()) curves_[i].emplace(var_table[i].keys, first_frame);
+      const AnimVar& v = var_table[i];
+      modes_[i] = v.mode;
+      rules_[i] = frame_rule(v, first_frame);
+      running_values_[i] = v.start_value;
+      if (v.is_curve()) curves_[i].emplace(v.keys, first_frame);
     }
   }
 
@@ -50,17 +51,16 @@ class FrameWalk {
         fill_curve(*curves_[i], first, values_.data() + i);
         continue;
       }
-      const AnimVar v = var_table_[i];  // a copy, which the stores below cannot change
       float* out = values_.data() + i;
-      switch (v.mode) {
+      switch (modes_[i]) {
         case Linear:
-          running_values_[i] = fill_variable<Linear>(v, first, running_values_[i], out);
+          running_values_[i] = fill_variable<Linear>(rules_[i], first, running_values_[i], out);
           break;
         case SinglePeak:
-          running_values_[i] = fill_variable<SinglePeak>(v, first, running_values_[i], out);
+          running_values_[i] = fill_variable<SinglePeak>(rules_[i], first, running_values_[i], out);
           break;
         case TwinPeak:
-          running_values_[i] = fill_variable<TwinPeak>(v, first, running_values_[i], out);
+          running_values_[i] = fill_variable<TwinPeak>(rules_[i], first, running_values_[i], out);
           break;
       }
     }
@@ -68,11 +68,11 @@ class FrameWalk {
 
   // One variable's values over the chunk into out[0], out[max_vars], ...;
   // gives the running value after them.
+  // The rule is a copy, which the stores below cannot change.
   template <PingPongMode mode>
-  float fill_variable(const AnimVar& v, int first, float running, float* out) const {
-    const FramePositions positions = frame_positions(v, first_frame_);
+  static float fill_variable(const FrameRule rule, int first, float running, float* out) {
     for (int k = 0; k < chunk_frames; ++k) {
-      const FrameValue at = frame_value_in<mode>(v, positions, first + k, running);
+      const FrameValue at = frame_value_in<mode>(rule, first + k, running);
       running = at.running_value;
       out[static_cast<std::size_t>(k) * max_vars] = at.value;
     }
@@ -81,9 +81,9 @@ class FrameWalk {
 
   static void fill_curve(CurveWalk& curve, int first, float* out) { curve.fill(first, chunk_frames, out, max_vars); }
 
-  const VarTable& var_table_;
   const int variables_;
-  const int first_frame_;
+  std::array<PingPongMode, max_vars> modes_{};
+  std::array<FrameRule, max_vars> rules_{};
   std::vector<float> values_;           // chunk_frames rows of max_vars values
   int chunk_first_ = 1 - chunk_frames;  // no chunk yet
   std::array<float, max_vars> running_values_{};

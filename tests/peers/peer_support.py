@@ -32,6 +32,21 @@ def program_command(args):
     return [os.path.abspath(a) if os.path.exists(a) else a for a in args]
 
 
+def is_windows_build(command):
+    """Whether the command runs the Windows build (under its emulator)."""
+    return command[-1].lower().endswith(".exe")
+
+
+def note_mode_afterwards(windows):
+    """The shell's words that note the terminal's mode in after.txt once the
+    program has ended. Wine's console host gives the terminal back as it
+    ends itself, a moment after the Windows program's process, so under
+    Wine they first wait up to 5 s for the mode noted in before.txt."""
+    settle = ("n=0; while [ $n -lt 250 ] && ! stty -a | cmp -s - before.txt; do sleep 0.02; n=$((n + 1)); done; "
+              if windows else "")
+    return settle + "stty -a > after.txt; "
+
+
 def write_job(binary, folder, answers):
     """Runs the real binary (a path, or a command list) on typed answers in
     `folder`; returns its output."""

@@ -11,7 +11,9 @@ nothing to say. Every test runs under each of the three shells.
 
 Usage: shell_script_test.py PROGRAM EXAMPLES_FOLDER"""
 import os
+import pty
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -21,7 +23,7 @@ import time
 
 from peer_support import check, job_answers, require
 from shell_support import (dos_frames, install_standins, is_executable_by_owner, private_folders, records,
-                           write_script)
+                           whole_notes, write_script)
 
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
@@ -169,8 +171,8 @@ def test_resume(top):
         check(all(expected[image] == data for image, data in kept.items()), f"{name}: a partial image is left")
         records(folder)
         # A frame is done once its note is written after its image: one
-        # killed in between is rendered again.
-        noted = os.listdir(os.path.join(folder, ".framewise.done"))
+        # killed in between, or while its note was written, is rendered again.
+        noted = whole_notes(folder, whole)
         check(run(["./a.sh"], folder, env).returncode == 0, f"{name}: the resumed run failed")
         rendered = sorted(includes_by_image(folder))
         missing = [n for n in range(1, 13) if "BALL%03d.tga" % (n - 1) not in noted]
@@ -506,6 +508,64 @@ def test_progress(top):
           "with --verbose only")
 
 
+def on_terminal(command, folder, env, stop_at=None):
+    """(status, everything written) of the command with a terminal as its
+    standard output and error; SIGTERM to it once `stop_at` has been
+    written."""
+    terminal, own = pty.openpty()
+    started = subprocess.Popen(under_shell(command), cwd=folder, env=env, stdin=subprocess.DEVNULL, stdout=own,
+                               stderr=own)
+    os.close(own)
+    written, deadline = b"", time.time() + 60
+    while time.time() < deadline:
+        if stop_at is not None and stop_at in written:
+            started.send_signal(signal.SIGTERM)
+            stop_at = None
+        if select.select([terminal], [], [], 0.1)[0]:
+            try:
+                more = os.read(terminal, 4096)
+            except OSError:  # the last writer has gone
+                more = b""
+            if not more:
+                break
+            written += more
+    os.close(terminal)
+    started.kill()
+    return started.wait(), written
+
+
+def test_progress_on_a_terminal(top):
+    """On a terminal, each frame's line stands in place of the one before,
+    and every other line clears it: the end's, the per-frame command's
+    output, a stop by a signal. Under --verbose or on a dumb terminal, the
+    lines stand as they are."""
+    folder, env = new_folder(top, "terminal")
+    write_script(BINARY, folder, job("t.sh", [("X", 1, 0, 3, 1, None)], frames=3, batch="post"))
+    env = dict(env, TERM="xterm", AFTER_SAY="1")
+    clear = r"\r\x1b\[K"
+    frame = clear + r"post R00(\d)\.tga\r\n" + clear + r"t\.sh: frame (\d) of 3, R00\d\.tga: \d+\.\d s"
+    status, written = on_terminal(["./t.sh"], folder, env)
+    text = written.decode()
+    found = re.fullmatch(frame * 3 + clear + r"t\.sh: done: 3 rendered, 0 skipped, 0 failed, in \d+\.\d s\r\n", text)
+    check(status == 0 and found is not None, f"{status}: {text!r}")
+    check(found.groups() == ("0", "1", "1", "2", "2", "3"), f"frames {found.groups()}")
+    status, written = on_terminal(["./t.sh"], folder, env)
+    before = clear + r"t\.sh: frame \d of 3, R00\d\.tga: done before"
+    check(status == 0 and re.fullmatch(before * 3 + clear + r"t\.sh: done: 0 rendered, 3 skipped.*\r\n",
+                                       written.decode()), f"{status}: {written!r}")
+    for what, args, changes in (("--verbose", ["--verbose"], {}), ("TERM=dumb", [], {"TERM": "dumb"})):
+        status, written = on_terminal(["./t.sh", "--force"] + args, folder, dict(env, **changes))
+        check(status == 0 and b"\x1b" not in written and written.count(b"t.sh: frame ") == 3, f"{what}: {written!r}")
+    os.remove(os.path.join(folder, "R001.tga"))
+    status, written = on_terminal(["./t.sh", "1", "2"], folder,
+                                  dict(env, STANDIN_HOLD="60", STANDIN_PID=os.path.join(folder, "renderer.pid")),
+                                  stop_at=b"frame 1 of 3")
+    check(status == -signal.SIGTERM and re.fullmatch(before + clear, written.decode()), f"stopped: {written!r}")
+    records(folder)
+    records(folder, "after")
+    print("on a terminal, a frame's line stands in place of the one before, and every other line clears it")
+
+
 def test_jobs(top):
     """-j N: N renderers at once, each on its share of the cores (the ones a
     scheduler gave the job, where it says), each frame with its own values,
@@ -619,7 +679,7 @@ def main():
     require("dash", "bash", "busybox", "shellcheck", "xargs")
     every_shell = (test_same_values, test_hostile_names, test_signal_stops_the_renderer, test_folders_of_others)
     one_shell = (test_frames_at_once, test_resume, test_failing_frame, test_arguments, test_command_line,
-                 test_done_means_made_by_this_job, test_progress, test_jobs, test_rewritten_while_running,
+                 test_done_means_made_by_this_job, test_progress, test_progress_on_a_terminal, test_jobs, test_rewritten_while_running,
                  test_renderer_as_named)
     with tempfile.TemporaryDirectory() as top:
         for shell in SHELLS:

@@ -7,6 +7,16 @@ import os
 import stat
 import subprocess
 
+# How both stand-ins record a start: whole or not at all, since a kill can
+# come while a record is written; a record cut short stays a "part-" file.
+NOTE = r"""def note(kind, record):
+    name = "%s-%d-%d.json" % (kind, os.getpid(), time.time_ns())
+    part = os.path.join(os.environ["STANDIN_LOG"], "part-" + name)
+    with open(part, "w") as f:
+        json.dump(record, f)
+    os.replace(part, os.path.join(os.environ["STANDIN_LOG"], name))
+"""
+
 # The renderer's stand-in, named by POVRAY, with the renderer's own
 # animation loop: for each frame of +KFI to +KFF it records its arguments,
 # its working folder, the frame, every file it finds there, an include
@@ -39,6 +49,8 @@ if os.environ.get("STANDIN_HOLD"):
         f.write(str(os.getpid()))
     time.sleep(float(os.environ["STANDIN_HOLD"]))
 
+@NOTE@
+
 def as_read(text, frame):
     cases = re.findall(r"#case \((\d+)\)\n(.*?)#break\n", text, re.S)
     if text.startswith("#switch (frame_number)\n"):
@@ -60,8 +72,7 @@ for frame in range(first, last + 1):
     fail = os.environ.get("STANDIN_FAIL")
     record = {"args": sys.argv[1:], "cwd": os.getcwd(), "frame": frame, "files": files, "links": links,
               "failed": bool(fail and any(fail in text for text in files.values()))}
-    with open(os.path.join(os.environ["STANDIN_LOG"], "render-%d-%d.json" % (os.getpid(), time.time_ns())), "w") as f:
-        json.dump(record, f)
+    note("render", record)
     if record["failed"]:
         print("the stand-in fails on frame %d" % frame)
         sys.exit(3)
@@ -69,16 +80,18 @@ for frame in range(first, last + 1):
     with open(name + ".tga", "w") as f:
         f.write("".join(files.values()))
     os.remove(name + ".pov-state")
-"""
+""".replace("@NOTE@", NOTE)
 
 # The per-frame command's stand-in, found on PATH as `post` and as `-post`;
-# with AFTER_FAIL set it fails.
+# with AFTER_FAIL set it fails, with AFTER_SAY set it writes a line.
 AFTER = r"""#!/usr/bin/env python3
 import json, os, sys, time
-with open(os.path.join(os.environ["STANDIN_LOG"], "after-%d-%d.json" % (os.getpid(), time.time_ns())), "w") as f:
-    json.dump({"args": sys.argv[1:], "cwd": os.getcwd()}, f)
+@NOTE@
+note("after", {"args": sys.argv[1:], "cwd": os.getcwd()})
+if os.environ.get("AFTER_SAY"):
+    print("post " + " ".join(sys.argv[1:]))
 sys.exit(4 if os.environ.get("AFTER_FAIL") else 0)
-"""
+""".replace("@NOTE@", NOTE)
 
 
 def install_standins(folder):
@@ -137,6 +150,17 @@ def dos_frames(path):
 
 def is_executable_by_owner(path):
     return bool(os.stat(path).st_mode & stat.S_IXUSR)
+
+
+def whole_notes(folder, whole):
+    """The images noted as done in `folder` by a whole note: one that reads
+    as the same image's note in `whole`, a folder of the same job that ran
+    to its end. An empty note, or one cut short by a kill (bash writes it a
+    line at a time), marks no frame as done."""
+    def note(top, image):
+        with open(os.path.join(top, ".framewise.done", image), "rb") as f:
+            return f.read()
+    return [n for n in os.listdir(os.path.join(folder, ".framewise.done")) if note(folder, n) == note(whole, n)]
 
 
 def private_folders(folder):

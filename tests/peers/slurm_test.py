@@ -7,7 +7,9 @@ temporary folder), runs the shell script as an array job:
   run, with one task per frame;
 - scancel in the middle of the array leaves, 5 s later, no private folder,
   no partial image and no renderer running, and the same submission again
-  renders the rest only;
+  renders the rest only (that array runs two tasks at a time, so that a
+  middle is there to cancel in: unthrottled, a busy machine can finish all
+  twelve short frames before scancel reaches them);
 - the largest job's script, too big for sbatch's default limit, runs as an
   array through `sbatch --wrap`, its last task rendering its frames.
 
@@ -21,7 +23,7 @@ import tempfile
 import time
 
 from peer_support import check, free_port, read_tga, require
-from shell_support import install_standins, private_folders, records, renderers_in, write_script
+from shell_support import install_standins, private_folders, records, renderers_in, whole_notes, write_script
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 from largest_job import answers as largest_job_answers  # noqa: E402
@@ -174,7 +176,8 @@ def main():
 
             folder = job_folder(top, "cancelled")
             home = dict(os.environ, HOME=folder)
-            job = slurm.submit(folder, ["--array=1-12", "./ball.sh", "--array-task"], home)
+            throttled = ["--array=1-12%2", "./ball.sh", "--array-task"]
+            job = slurm.submit(folder, throttled, home)
             deadline = time.time() + 120
             while time.time() < deadline and not (images(folder) and renderers_in(folder)):
                 time.sleep(0.05)
@@ -189,12 +192,11 @@ def main():
             slurm.wait(job, 60)
             # A frame is done once noted after its image; one killed in between
             # is rendered again.
-            noted = [n for n in os.listdir(os.path.join(folder, ".framewise.done"))
-                     if os.path.getsize(os.path.join(folder, ".framewise.done", n)) > 0]
+            noted = whole_notes(folder, serial_folder)
             for name in os.listdir(folder):
                 if name.startswith("slurm-"):
                     os.remove(os.path.join(folder, name))
-            job = slurm.submit(folder, ["--array=1-12", "./ball.sh", "--array-task"], home)
+            job = slurm.submit(folder, throttled, home)
             slurm.wait(job)
             rendered = len(re.findall(r"^ball\.sh: frame \d+ of 12, BALL\d{3}\.tga: \d", said(folder), re.M))
             check(images(folder) == serial and rendered == 12 - len(noted),

@@ -31,7 +31,8 @@ import sys
 import tempfile
 import time
 
-from peer_support import Terminal, check, eventually, program_command, require, whole_text
+from peer_support import (Terminal, check, eventually, is_windows_build, note_mode_afterwards, program_command,
+                          require, whole_text)
 from interview_answers import settings_answers, variable_answers
 
 SHELL_SPEAKS = "THE SHELL SPEAKS AGAIN"
@@ -55,7 +56,7 @@ def shell_line(command, windows):
     """The pane's shell: it waits for the go, notes the terminal's mode, runs
     the program, notes its status and the mode again, and speaks."""
     start = "while [ ! -f go ]; do sleep 0.02; done; ulimit -c 0; trap : INT; stty -a > before.txt; "
-    end = "stty -a > after.txt; "
+    end = note_mode_afterwards(windows)
     if windows:
         program = "Z:" + command[-1].replace("/", "\\")
         run = shlex.join(command[:-1] + ["cmd", "/c", f"color 1E & {program} & echo {SHELL_SPEAKS}"])
@@ -238,7 +239,7 @@ def main():
         faulty, args = program_command(args[1:2]), args[2:]
     command = program_command(args)
     require("tmux")
-    windows = command[-1].lower().endswith(".exe")
+    windows = is_windows_build(command)
     faults = []
     with tempfile.TemporaryDirectory() as top:
         todo = []

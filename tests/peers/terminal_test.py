@@ -11,7 +11,8 @@ import shlex
 import sys
 import tempfile
 
-from peer_support import Terminal, check, program_command, require, wait_for_file, write_job
+from peer_support import (Terminal, check, is_windows_build, note_mode_afterwards, program_command, require,
+                          wait_for_file, write_job)
 
 FIRST_PROMPT = " Enter the name of the POV source file: "
 
@@ -36,7 +37,7 @@ def main():
     with tempfile.TemporaryDirectory() as typed, tempfile.TemporaryDirectory() as from_file:
         terminal = Terminal(typed)
         shell = (f"stty -a > before.txt; echo LEFT ON THE SCREEN; {shlex.join(command)}; echo status=$? > exit.txt; "
-                 "stty -a > after.txt; exec sleep 600")
+                 f"{note_mode_afterwards(is_windows_build(command))}exec sleep 600")
         terminal.start(f"sh -c {shlex.quote(shell)}")
         try:
             for interview in (1, 2):

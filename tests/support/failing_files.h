@@ -1,6 +1,7 @@
 // Real files whose write numbered `failing` (from 1, the closing move
 // counted as the last write) fails as a full disk does. Counts the writes,
-// so that a test can first learn how many a script takes.
+// so that a test can first learn how many a script takes, and keeps the
+// length the writer said a file would have.
 #pragma once
 
 #include <cerrno>
@@ -23,7 +24,8 @@ class FailingFiles : public FileCreation {
     return 0;
   }
 
-  int writes = 0;  // so far, the closing move included
+  int writes = 0;                 // so far, the closing move included
+  std::size_t expected_size = 0;  // the last file's, 0 where none was said
 
  private:
   class Counted : public OutputFile {
@@ -33,6 +35,10 @@ class FailingFiles : public FileCreation {
       return owner_.fails() ? ENOSPC : real_->write(bytes, size);
     }
     int finish() override { return owner_.fails() ? ENOSPC : real_->finish(); }
+    void expect_size(std::size_t size) override {
+      owner_.expected_size = size;
+      real_->expect_size(size);
+    }
 
    private:
     std::unique_ptr<OutputFile> real_;

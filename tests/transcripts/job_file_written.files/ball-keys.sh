@@ -63,7 +63,7 @@ job_stamp=5ebe8646bc5ba549
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=108
-first_record=228       
+first_record=238       
 # Frame N's image is the root, N - 1 + first_image in image_digits digits
 # or more, and .tga.
 first_image=0
@@ -78,6 +78,9 @@ most_in_run=50
 # Its messages name it as the job does, also where a scheduler runs a copy
 # under another name.
 me='ball-keys.sh'
+# On a terminal, what goes back to the start of the line and clears it, so
+# that each frame's line stands in place of the one before; else nothing.
+line_start=
 
 # -D first: no preview, as the DOS renderer by default, and a typed +d wins,
 # as a typed +WT wins over the share of the cores (none where one renderer
@@ -100,7 +103,13 @@ framewise_after() {
 }
 
 framewise_say() {
-  printf '%s: %s\n' "$me" "$1" >&2
+  printf '%s%s: %s\n' "$line_start" "$me" "$1" >&2
+}
+
+# A frame's line: on a terminal without a line end, to be written over by
+# the next line.
+framewise_say_frame() {
+  if [ -n "$line_start" ]; then printf '%s%s: %s' "$line_start" "$me" "$1" >&2; else framewise_say "$1"; fi
 }
 
 framewise_fail() {
@@ -215,7 +224,15 @@ framewise_tell() {
       fi
     fi
   fi
-  framewise_say "frame $1 of $frames, $image: $3$left"
+  if [ "$2" = r ]; then
+    framewise_say_frame "frame $1 of $frames, $image: $3$left"
+  elif framewise_say "frame $1 of $frames, $image: $3" 2> "$run_dir/message-$run_number"; then
+    # In one write, so that other renderers' lines do not come between the
+    # lines of a log: bash writes a line at a time, cat what it reads.
+    cat -- "$run_dir/message-$run_number" >&2
+  else
+    framewise_say "frame $1 of $frames, $image: $3"
+  fi
 }
 
 # Frame $1's image into place, its per-frame command, its note: of the
@@ -373,7 +390,6 @@ framewise_run() {
       framewise_image "$n"
       log=${image%.tga}.log
       if [ -z "$verbose" ] && mv -f -- "$work/render.log" "$log"; then
-        # One write, so that other renderers' lines do not come between.
         framewise_failed "$n" "the renderer ended with status $rendered; its log, $log, ends:
 $(tail -n 12 -- "$log" | sed 's/^/    /')"
       else
@@ -421,10 +437,18 @@ framewise_clean() {
   if [ -n "$run_dir" ]; then rm -rf -- "$run_dir"; fi
   run_dir=
 }
+# Stopped by signal $1: a frame's line on a terminal goes too, and the
+# script ends by that signal.
+framewise_stopped() {
+  framewise_clean
+  printf %s "$line_start" >&2
+  trap - "$1"
+  kill -s "$1" $$
+}
 trap framewise_clean EXIT
-trap 'framewise_clean; trap - HUP; kill -HUP $$' HUP
-trap 'framewise_clean; trap - INT; kill -INT $$' INT
-trap 'framewise_clean; trap - TERM; kill -TERM $$' TERM
+trap 'framewise_stopped HUP' HUP
+trap 'framewise_stopped INT' INT
+trap 'framewise_stopped TERM' TERM
 
 # The run's folder, named for this machine and this run's number; one left
 # by another run of the same number (used again in a container, say) is
@@ -565,6 +589,10 @@ framewise_main() {
     shift
   done
 
+  # Not under --verbose: the renderer's output shares the terminal then.
+  # Nor where the terminal is not known to clear a line.
+  if [ -z "$verbose" ] && [ -t 2 ] && [ "${TERM:-dumb}" != dumb ]; then line_start=$(printf '\r\033[K'); fi
+
   if [ -n "$array_task" ]; then
     index=${SLURM_ARRAY_TASK_ID:-${SGE_TASK_ID:-${PBS_ARRAY_INDEX:-${LSB_JOBINDEX:-}}}}
     from_zero=${JOB_COMPLETION_INDEX:-${AWS_BATCH_JOB_ARRAY_INDEX:-}}
@@ -630,7 +658,7 @@ framewise_main() {
   for n in $list; do
     if framewise_is_done "$n"; then
       skipped=$((skipped + 1))
-      framewise_say "frame $n of $frames, $image: done before"
+      framewise_say_frame "frame $n of $frames, $image: done before"
     elif [ -d "$image" ]; then
       framewise_fail "frame $n: a folder stands at its image's name, $image"
     else
@@ -695,7 +723,7 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                                                                                             
+#                                                                       
 #declare BALL = -2.00;
 #declare HOP = 0.00;
 #declare SPIN = 0.00; // frame 1 of job 5ebe8646bc5ba549       
