@@ -679,8 +679,8 @@ def main():
     require("dash", "bash", "busybox", "shellcheck", "xargs")
     every_shell = (test_same_values, test_hostile_names, test_signal_stops_the_renderer, test_folders_of_others)
     one_shell = (test_frames_at_once, test_resume, test_failing_frame, test_arguments, test_command_line,
-                 test_done_means_made_by_this_job, test_progress, test_progress_on_a_terminal, test_jobs, test_rewritten_while_running,
-                 test_renderer_as_named)
+                 test_done_means_made_by_this_job, test_progress, test_progress_on_a_terminal, test_jobs,
+                 test_rewritten_while_running, test_renderer_as_named)
     with tempfile.TemporaryDirectory() as top:
         for shell in SHELLS:
             UNDER = shell
