@@ -23,7 +23,7 @@ import time
 
 from peer_support import check, job_answers, require
 from shell_support import (dos_frames, install_standins, is_executable_by_owner, private_folders, records,
-                           whole_notes, write_script)
+                           renderers_in, whole_notes, write_script)
 
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
@@ -441,6 +441,40 @@ def test_signal_stops_the_renderer(top):
     print("SIGTERM, SIGINT or SIGHUP to the script alone stops its renderer at once, under dash, bash and busybox sh")
 
 
+
+def test_signal_at_any_moment(top):
+    """SIGTERM at 40 moments of a start, a millisecond and a half apart:
+    between a folder made and its name noted, or a process started and its
+    number noted, and while a process just started still has the shell's
+    handler (a signal sent to it then is lost). Each time the script ends by
+    the signal within 5 s, and leaves no private folder, renderer or image."""
+    folder, env = new_folder(top, "any-moment")
+    write_script(BINARY, folder, example_answers("a.sh"))
+    env = dict(env, STANDIN_HOLD="30")
+    faults = []
+    for moment in range(40):
+        started = subprocess.Popen(under_shell(["./a.sh"]), cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        time.sleep(moment * 0.0015)
+        started.send_signal(signal.SIGTERM)
+        try:
+            started.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            faults.append(f"{moment}: still running 5 s after the signal")
+        for pid in renderers_in(folder):
+            faults.append(f"{moment}: renderer {pid} left")
+            os.kill(pid, signal.SIGKILL)
+        if started.returncode != -signal.SIGTERM:
+            faults.append(f"{moment}: ended with {started.returncode}")
+            started.kill()
+            started.wait()
+        if private_folders(folder) or images(folder):
+            faults.append(f"{moment}: left {private_folders(folder)} {list(images(folder))}")
+            for name in private_folders(folder):
+                shutil.rmtree(os.path.join(folder, name))
+    check(not faults, "; ".join(faults))
+    print("SIGTERM at any moment of a start: the script ends by it and leaves nothing")
+
 def gone_process():
     """The number of a process that has ended."""
     ended = subprocess.Popen(["true"])
@@ -680,7 +714,7 @@ def main():
     every_shell = (test_same_values, test_hostile_names, test_signal_stops_the_renderer, test_folders_of_others)
     one_shell = (test_frames_at_once, test_resume, test_failing_frame, test_arguments, test_command_line,
                  test_done_means_made_by_this_job, test_progress, test_progress_on_a_terminal, test_jobs,
-                 test_rewritten_while_running, test_renderer_as_named)
+                 test_rewritten_while_running, test_renderer_as_named, test_signal_at_any_moment)
     with tempfile.TemporaryDirectory() as top:
         for shell in SHELLS:
             UNDER = shell

@@ -52,7 +52,7 @@ job_stamp=d84a41f9ccdb46f9
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=59
-first_record=427       
+first_record=447       
 # Frame N's image is the root, N - 1 + first_image in image_digits digits
 # or more, and .tga.
 first_image=0
@@ -266,7 +266,7 @@ framewise_failed() {
 # has gone on past is finished at once. The stop file says the renderer has
 # ended, and USR1 cuts the nap short (one sent before the trap stands is
 # ignored, not fatal); the frame to go on from is left in the folder for
-# the run.
+# the run. A run being stopped ends it too, should its TERM have been lost.
 framewise_watch() {
   napping=
   trap 'stop=1; if [ -n "$napping" ]; then kill "$napping" 2>/dev/null; fi' USR1
@@ -278,7 +278,7 @@ framewise_watch() {
       n=$((n + 1))
       printf '%s %s\n' "$n" "$frame_start" > "$run_dir/next-$run_number"
     done
-    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ]; then break; fi
+    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ] || [ ! -e "$run_dir/going" ]; then break; fi
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!
@@ -335,12 +335,14 @@ framewise_run() {
   fi
   digits=${#2}
   if [ "$1" -eq "$2" ]; then digits=0; fi
+  framewise_hold
   if [ -n "$verbose" ]; then
-    (cd "$work" && framewise_render "$1" "$2") &
+    (framewise_going && cd "$work" && framewise_render "$1" "$2") &
   else
-    (cd "$work" && framewise_render "$1" "$2") > "$work/render.log" 2>&1 &
+    (framewise_going && cd "$work" && framewise_render "$1" "$2") > "$work/render.log" 2>&1 &
   fi
   renderer_pid=$!
+  framewise_release
   # A frame alone is finished once its renderer ends: no watcher.
   if [ "$1" -lt "$2" ]; then
     if [ -z "$nap" ]; then
@@ -350,8 +352,10 @@ framewise_run() {
       sleep 0.01 2>/dev/null || nap=1
     fi
     trap '' USR1
+    framewise_hold
     framewise_watch "$1" "$2" &
     watcher_pid=$!
+    framewise_release
     trap - USR1
   fi
   wait "$renderer_pid"
@@ -396,7 +400,7 @@ framewise_work() {
   run_number=0
   while read -r first last; do
     run_number=$((run_number + 1))
-    if [ -e "$run_dir/failed" ]; then break; fi
+    if [ -e "$run_dir/failed" ] || ! framewise_going; then break; fi
     if [ "$jobs" -eq 1 ] || mkdir -- "$run_dir/taken-$run_number" 2>/dev/null; then
       framewise_run "$first" "$last"
     fi
@@ -417,6 +421,7 @@ framewise_stop() {
   for pid; do wait "$pid" 2>/dev/null; done
 }
 framewise_clean() {
+  if [ -n "$run_dir" ]; then rm -f -- "$run_dir/going"; fi
   # Numbers only, split at blanks; an empty one drops out.
   # shellcheck disable=SC2086
   framewise_stop $renderer_pid $watcher_pid $workers
@@ -434,10 +439,33 @@ framewise_stopped() {
   trap - "$1"
   kill -s "$1" $$
 }
+# Between a change and the variable that records it (a folder made, a
+# process started), a signal waits until the record is set, so that the
+# cleanup knows all there is to undo.
+holding=
+held=
+on_signal=framewise_stopped
+framewise_hold() {
+  holding=1
+}
+framewise_release() {
+  holding=
+  if [ -n "$held" ]; then $on_signal "$held"; fi
+}
+framewise_signal() {
+  if [ -n "$holding" ]; then held=$1; else $on_signal "$1"; fi
+}
 trap framewise_clean EXIT
-trap 'framewise_stopped HUP' HUP
-trap 'framewise_stopped INT' INT
-trap 'framewise_stopped TERM' TERM
+trap 'framewise_signal HUP' HUP
+trap 'framewise_signal INT' INT
+trap 'framewise_signal TERM' TERM
+
+# Whether the run goes on. Its mark goes before its processes are
+# stopped: one just started may lose the signal (the shell's handler still
+# stands in it for a moment), and then stops by the mark at its next look.
+framewise_going() {
+  [ -e "$run_dir/going" ]
+}
 
 # The run's folder, named for this machine and this run's number; one left
 # by another run of the same number (used again in a container, say) is
@@ -464,12 +492,15 @@ framewise_make_run_dir() {
   set -f
   attempt=0
   name=.framewise-$host-$$
+  framewise_hold
   until mkdir -- "$name" 2>/dev/null; do
     attempt=$((attempt + 1))
     if [ "$attempt" -gt 99 ]; then framewise_fail "cannot make a folder .framewise-$host-$$-N here"; fi
     name=.framewise-$host-$$-$attempt
   done
   run_dir=$name
+  framewise_release
+  : > "$run_dir/going" || framewise_fail "cannot write in $run_dir"
 }
 
 # A worker stopped by the script: its renderer stops and is waited for.
@@ -683,12 +714,16 @@ framewise_main() {
     else
       worker=0
       while [ "$worker" -lt "$jobs" ]; do
+        framewise_hold
         (
           trap - EXIT HUP
-          trap framewise_clean_worker TERM
+          holding=
+          on_signal=framewise_clean_worker
+          trap 'framewise_signal TERM' TERM
           framewise_work
         ) &
         workers="$workers $!"
+        framewise_release
         worker=$((worker + 1))
       done
       for pid in $workers; do wait "$pid" || status=1; done
@@ -712,6 +747,6 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                              
+#               
 #declare X = 0.00; // frame 1 of job d84a41f9ccdb46f9     
 #declare X = 1.00; // frame 2 of job d84a41f9ccdb46f9     
