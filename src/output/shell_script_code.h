@@ -273,7 +273,7 @@ framewise_watch() {
       n=$((n + 1))
       printf '%s %s\n' "$n" "$frame_start" > "$run_dir/next-$run_number"
     done
-    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ] || [ ! -e "$run_dir/going" ]; then break; fi
+    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ] || ! framewise_going; then break; fi
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!

@@ -278,7 +278,7 @@ framewise_watch() {
       n=$((n + 1))
       printf '%s %s\n' "$n" "$frame_start" > "$run_dir/next-$run_number"
     done
-    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ] || [ ! -e "$run_dir/going" ]; then break; fi
+    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ] || ! framewise_going; then break; fi
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!
@@ -747,6 +747,6 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#               
+#                       
 #declare X = 0.00; // frame 1 of job d84a41f9ccdb46f9     
 #declare X = 1.00; // frame 2 of job d84a41f9ccdb46f9     

@@ -54,7 +54,7 @@ job_stamp=f3965415b3fd8c8f
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=80
-first_record=331       
+first_record=330       
 # Frame N's image is the root, N - 1 + first_image in image_digits digits
 # or more, and .tga.
 first_image=0
@@ -280,7 +280,7 @@ framewise_watch() {
       n=$((n + 1))
       printf '%s %s\n' "$n" "$frame_start" > "$run_dir/next-$run_number"
     done
-    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ] || [ ! -e "$run_dir/going" ]; then break; fi
+    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ] || ! framewise_going; then break; fi
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!
@@ -749,7 +749,7 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                                                                            
+#    
 #declare X = 0.00;
 #declare W = 0.00; // frame 1 of job f3965415b3fd8c8f       
 #declare X = 0.01;
