@@ -23,7 +23,7 @@ import time
 
 from peer_support import check, job_answers, require
 from shell_support import (dos_frames, install_standins, is_executable_by_owner, private_folders, records,
-                           renderers_in, whole_notes, write_script)
+                           processes_in, whole_notes, write_script)
 
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
@@ -447,7 +447,8 @@ def test_signal_at_any_moment(top):
     between a folder made and its name noted, or a process started and its
     number noted, and while a process just started still has the shell's
     handler (a signal sent to it then is lost). Each time the script ends by
-    the signal within 5 s, and leaves no private folder, renderer or image."""
+    the signal within 5 s, and leaves no private folder or image, and no
+    process (no renderer, no watcher of its frames) 2 s later."""
     folder, env = new_folder(top, "any-moment")
     write_script(BINARY, folder, example_answers("a.sh"))
     env = dict(env, STANDIN_HOLD="30")
@@ -461,8 +462,12 @@ def test_signal_at_any_moment(top):
             started.wait(timeout=5)
         except subprocess.TimeoutExpired:
             faults.append(f"{moment}: still running 5 s after the signal")
-        for pid in renderers_in(folder):
-            faults.append(f"{moment}: renderer {pid} left")
+        # A watcher's nap ends by itself within a second.
+        deadline = time.time() + 2
+        while processes_in(folder) and time.time() < deadline:
+            time.sleep(0.02)
+        for pid in processes_in(folder):
+            faults.append(f"{moment}: process {pid} left")
             os.kill(pid, signal.SIGKILL)
         if started.returncode != -signal.SIGTERM:
             faults.append(f"{moment}: ended with {started.returncode}")

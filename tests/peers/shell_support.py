@@ -170,10 +170,16 @@ def private_folders(folder):
 
 def renderers_in(folder):
     """The processes working in a private folder under `folder`."""
+    return processes_in(os.path.join(folder, ".framewise-"))
+
+
+def processes_in(folder):
+    """The processes whose working folder's name begins with `folder`: the
+    job's folder and those under it, or the runs' private folders."""
     found = []
     for entry in os.listdir("/proc"):
         try:
-            if os.readlink(f"/proc/{entry}/cwd").startswith(os.path.join(folder, ".framewise-")):
+            if os.readlink(f"/proc/{entry}/cwd").startswith(folder):
                 found.append(int(entry))
         except (OSError, ValueError):
             continue
