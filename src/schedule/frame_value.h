@@ -14,19 +14,21 @@ struct FrameValue {
 };
 
 // What a variable's value at a frame depends on, taken out of the variable
-// once: its frame fields as positions counted from the job's first frame,
-// and its values, held in double as every sum with them is worked out (a
+// once: its mode, its frame fields as positions counted from the job's
+// first frame, and its values, held in double as every sum with them is worked out (a
 // float's value is exact in a double and back). Plain numbers, so that a
 // walk over many frames keeps them in registers, where the variable's own
 // fields would be read again after every value the walk stores.
 struct FrameRule {
+  PingPongMode mode;
   double start, end, mid, mid2;
   double start_value, end_value, mid_value, step;
 };
 
 inline FrameRule frame_rule(const AnimVar& v, int first_frame) {
   auto position = [first_frame](float frame_field) { return static_cast<double>(frame_field) - first_frame + 1; };
-  return {position(v.start_frame),
+  return {v.mode,
+          position(v.start_frame),
           position(v.end_frame),
           position(v.mid_frame),
           position(v.mid_frame2),
@@ -80,7 +82,7 @@ template <PingPongMode mode>
 // `first_frame`.
 inline FrameValue frame_value(const AnimVar& v, int frame, int first_frame, float running_value) {
   const FrameRule r = frame_rule(v, first_frame);
-  switch (v.mode) {
+  switch (r.mode) {
     case Linear:
       return frame_value_in<Linear>(r, frame, running_value);
     case SinglePeak:

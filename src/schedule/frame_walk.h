@@ -22,7 +22,6 @@ class FrameWalk {
         values_(static_cast<std::size_t>(chunk_frames) * max_vars) {
     for (int i = 0; i < variables_; ++i) {
       const AnimVar& v = var_table[i];
-      modes_[i] = v.mode;
       rules_[i] = frame_rule(v, first_frame);
       running_values_[i] = v.start_value;
       if (v.is_curve()) curves_[i].emplace(v.keys, first_frame);
@@ -52,7 +51,7 @@ class FrameWalk {
         continue;
       }
       float* out = values_.data() + i;
-      switch (modes_[i]) {
+      switch (rules_[i].mode) {
         case Linear:
           running_values_[i] = fill_variable<Linear>(rules_[i], first, running_values_[i], out);
           break;
@@ -82,7 +81,6 @@ class FrameWalk {
   static void fill_curve(CurveWalk& curve, int first, float* out) { curve.fill(first, chunk_frames, out, max_vars); }
 
   const int variables_;
-  std::array<PingPongMode, max_vars> modes_{};
   std::array<FrameRule, max_vars> rules_{};
   std::vector<float> values_;           // chunk_frames rows of max_vars values
   int chunk_first_ = 1 - chunk_frames;  // no chunk yet

@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from peer_support import check, job_answers, require
+from peer_support import check, eventually, job_answers, require
 from shell_support import (dos_frames, install_standins, is_executable_by_owner, private_folders, records,
                            processes_in, whole_notes, write_script)
 
@@ -463,9 +463,7 @@ def test_signal_at_any_moment(top):
         except subprocess.TimeoutExpired:
             faults.append(f"{moment}: still running 5 s after the signal")
         # A watcher's nap ends by itself within a second.
-        deadline = time.time() + 2
-        while processes_in(folder) and time.time() < deadline:
-            time.sleep(0.02)
+        eventually(lambda: not processes_in(folder), 2)
         for pid in processes_in(folder):
             faults.append(f"{moment}: process {pid} left")
             os.kill(pid, signal.SIGKILL)
