@@ -277,7 +277,9 @@ framewise_watch() {
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!
-    wait "$napping"
+    # A nap cut short just before this wait is reported by busybox sh as
+    # "Terminated" unless its words go nowhere.
+    wait "$napping" 2>/dev/null
     napping=
   done
 }

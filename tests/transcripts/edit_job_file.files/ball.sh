@@ -56,7 +56,7 @@ job_stamp=2700746aec327332
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=109
-first_record=243       
+first_record=244       
 # Frame N's image is the root, N - 1 + first_image in image_digits digits
 # or more, and .tga.
 first_image=0
@@ -286,7 +286,9 @@ framewise_watch() {
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!
-    wait "$napping"
+    # A nap cut short just before this wait is reported by busybox sh as
+    # "Terminated" unless its words go nowhere.
+    wait "$napping" 2>/dev/null
     napping=
   done
 }
@@ -751,7 +753,7 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                                             
+#                     
 #declare BALL = -2.00;
 #declare HOP = 0.00;
 #declare ORBIT = 0.00; // frame 1 of job 2700746aec327332       

@@ -54,7 +54,7 @@ job_stamp=7d019a3d73719381
 # this width per frame with blanks at its end, the first in record
 # first_record counted from 0.
 record_width=80
-first_record=331       
+first_record=333       
 # Frame N's image is the root, N - 1 + first_image in image_digits digits
 # or more, and .tga.
 first_image=0
@@ -285,7 +285,9 @@ framewise_watch() {
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!
-    wait "$napping"
+    # A nap cut short just before this wait is reported by busybox sh as
+    # "Terminated" unless its words go nowhere.
+    wait "$napping" 2>/dev/null
     napping=
   done
 }
@@ -750,7 +752,7 @@ framewise_main() {
 # The last line: the shell has read everything it runs before it begins, so
 # an edit of this file while it runs changes nothing of what runs.
 framewise_main "$@"
-#                                         
+#                                                                    
 #declare X = 0.00;
 #declare Y = 2.00; // frame 1 of job 7d019a3d73719381       
 #declare X = 5.00;
