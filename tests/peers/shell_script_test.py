@@ -360,9 +360,9 @@ def test_hostile_names(top):
 def test_done_means_made_by_this_job(top):
     """A frame counts as done only when its image was made by this job, its
     per-frame command included: a script written again with other values,
-    size or scene renders the frames whose render changed, from a copy of
-    the script too; junk at an image's name is rendered over; a frame whose
-    per-frame command failed is rendered again."""
+    switches, size or scene renders the frames whose render changed, from a
+    copy of the script too; junk at an image's name is rendered over; a
+    frame whose per-frame command failed is rendered again."""
     folder, env = new_folder(top, "done")
 
     def rendered(command=("./a.sh",), changes=None, status=0):
@@ -382,6 +382,9 @@ def test_done_means_made_by_this_job(top):
     check(rendered(["spool/copy.sh"]) == [], "the script's copy, as a scheduler runs it")
     write_script(BINARY, folder, example.replace("\n45\n", "\n90\n").replace("\n320\n", "\n321\n"))
     check(rendered() == list(range(1, 13)), "after the width changed")
+    write_script(BINARY, folder, example.replace("\n45\n", "\n90\n").replace("\n320\n", "\n321\n")
+                 .replace("\n240\n\n", "\n240\n+q5\n"))
+    check(rendered() == list(range(1, 13)), "after a switch changed")
     with open(os.path.join(folder, "ball.pov"), "a") as f:
         f.write("// an edit\n")
     check(rendered() == list(range(1, 13)), "after the scene changed")
