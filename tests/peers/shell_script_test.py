@@ -380,10 +380,10 @@ def test_done_means_made_by_this_job(top):
     os.mkdir(os.path.join(folder, "spool"))
     shutil.copy(os.path.join(folder, "a.sh"), os.path.join(folder, "spool", "copy.sh"))
     check(rendered(["spool/copy.sh"]) == [], "the script's copy, as a scheduler runs it")
-    write_script(BINARY, folder, example.replace("\n45\n", "\n90\n").replace("\n320\n", "\n321\n"))
+    wider = example.replace("\n45\n", "\n90\n").replace("\n320\n", "\n321\n")
+    write_script(BINARY, folder, wider)
     check(rendered() == list(range(1, 13)), "after the width changed")
-    write_script(BINARY, folder, example.replace("\n45\n", "\n90\n").replace("\n320\n", "\n321\n")
-                 .replace("\n240\n\n", "\n240\n+q5\n"))
+    write_script(BINARY, folder, wider.replace("\n240\n\n", "\n240\n+q5\n"))
     check(rendered() == list(range(1, 13)), "after a switch changed")
     with open(os.path.join(folder, "ball.pov"), "a") as f:
         f.write("// an edit\n")
