@@ -7,9 +7,10 @@ temporary folder), runs the shell script as an array job:
   run, with one task per frame;
 - scancel in the middle of the array leaves, 5 s later, no private folder,
   no partial image and no renderer running, and the same submission again
-  renders the rest only (that array runs two tasks at a time, so that a
-  middle is there to cancel in: unthrottled, a busy machine can finish all
-  twelve short frames before scancel reaches them);
+  renders the rest only (that array runs two tasks at a time, each
+  renderer waiting a second before it starts, so that a middle is there
+  to cancel in: else a fast machine finishes all twelve short frames
+  before scancel reaches them);
 - the largest job's script, too big for sbatch's default limit, runs as an
   array through `sbatch --wrap`, its last task rendering its frames.
 
@@ -175,13 +176,23 @@ def main():
                   f"{time.perf_counter() - started:.0f} s")
 
             folder = job_folder(top, "cancelled")
-            home = dict(os.environ, HOME=folder)
+            # Each renderer waits a second before it renders, so that scancel
+            # comes while one runs however fast the frames are.
+            slow = os.path.join(folder, "slow-povray")
+            with open(slow, "w") as f:
+                f.write("#!/bin/sh\nsleep 1\nexec povray \"$@\"\n")
+            os.chmod(slow, 0o755)
+            home = dict(os.environ, HOME=folder, POVRAY=slow)
             throttled = ["--array=1-12%2", "./ball.sh", "--array-task"]
             job = slurm.submit(folder, throttled, home)
             deadline = time.time() + 120
-            while time.time() < deadline and not (images(folder) and renderers_in(folder)):
+            running = []
+            while time.time() < deadline:
+                running = renderers_in(folder) if images(folder) else []
+                if running:
+                    break
                 time.sleep(0.05)
-            check(renderers_in(folder), "no renderer ran when the job was to be cancelled")
+            check(running, "no renderer ran when the job was to be cancelled")
             subprocess.run(["scancel", job], env=slurm.env, check=True)
             time.sleep(5)
             check(not renderers_in(folder), f"a renderer still ran 5 s after scancel: {renderers_in(folder)}")
