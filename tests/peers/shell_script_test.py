@@ -454,7 +454,7 @@ def test_signal_at_any_moment(top):
     process (no renderer, no watcher of its frames) 2 s later."""
     folder, env = new_folder(top, "any-moment")
     write_script(BINARY, folder, example_answers("a.sh"))
-    env = dict(env, STANDIN_HOLD="30", STANDIN_PID=os.path.join(folder, "renderer.pid"))
+    env = dict(env, STANDIN_HOLD="30")
     faults = []
     for moment in range(40):
         started = subprocess.Popen(under_shell(["./a.sh"]), cwd=folder, env=env, stdout=subprocess.DEVNULL,

@@ -29,8 +29,8 @@ NOTE = r"""def note(kind, record):
 # the include file's comment names,
 # so images of one frame are equal. STANDIN_SLEEP sleeps a random while
 # before each frame; STANDIN_HOLD that many seconds, once its number is in
-# the file STANDIN_PID names; STANDIN_FAIL fails on the frame whose include
-# file holds that text.
+# the file STANDIN_PID names, if one is named; STANDIN_FAIL fails on the
+# frame whose include file holds that text.
 RENDERER = r"""#!/usr/bin/env python3
 import json, os, random, re, sys, time
 option = lambda name: ([a[len(name):] for a in sys.argv[1:] if a.startswith(name)] or [None])[-1]
@@ -45,8 +45,9 @@ if single:
     first = last = int(comments[0]) if comments else 0
 first, last = int(first), int(last)
 if os.environ.get("STANDIN_HOLD"):
-    with open(os.environ["STANDIN_PID"], "w") as f:
-        f.write(str(os.getpid()))
+    if os.environ.get("STANDIN_PID"):
+        with open(os.environ["STANDIN_PID"], "w") as f:
+            f.write(str(os.getpid()))
     time.sleep(float(os.environ["STANDIN_HOLD"]))
 
 @NOTE@

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from peer_support import check, free_port, read_tga, require
+from peer_support import check, eventually, free_port, read_tga, require
 from shell_support import install_standins, private_folders, records, renderers_in, whole_notes, write_script
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
@@ -185,14 +185,8 @@ def main():
             home = dict(os.environ, HOME=folder, POVRAY=slow)
             throttled = ["--array=1-12%2", "./ball.sh", "--array-task"]
             job = slurm.submit(folder, throttled, home)
-            deadline = time.time() + 120
-            running = []
-            while time.time() < deadline:
-                running = renderers_in(folder) if images(folder) else []
-                if running:
-                    break
-                time.sleep(0.05)
-            check(running, "no renderer ran when the job was to be cancelled")
+            check(eventually(lambda: images(folder) and renderers_in(folder), 120),
+                  "no renderer ran when the job was to be cancelled")
             subprocess.run(["scancel", job], env=slurm.env, check=True)
             time.sleep(5)
             check(not renderers_in(folder), f"a renderer still ran 5 s after scancel: {renderers_in(folder)}")
