@@ -253,8 +253,6 @@ std::string fill(std::string_view code, const std::vector<Filling>& fillings) {
   return out;
 }
 
-constexpr std::size_t first_record_digits = 10;
-
 // An array job of one task per frame, or of at most 1000 tasks of a few
 // frames each: Slurm's default MaxArraySize is 1001.
 constexpr int most_tasks = 1000;
@@ -267,18 +265,18 @@ int array_tasks(const JobSettings& s) {
   return (frames + frames_per_task(s) - 1) / frames_per_task(s);
 }
 
-// What the job puts at each placeholder; the first record's number, last,
-// is padded room until the head's length is known.
+// What the job puts at each placeholder of the head.
 std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::size_t width) {
   const JobSettings& s = job.settings;
   const std::vector<std::string_view> after = blank_separated_words(s.frame_batch.value);
   std::vector<Filling> fillings = {
       {"@NUMBER:VARIABLES@", std::to_string(std::max<int>(s.var_count, 0))},
-      // `command --`: a program of that name, never a function of the script's,
-      // even when the name begins with "-". A frame's line on a terminal is
-      // cleared first, so that what the command writes starts a line.
+      // framewise_exec: a program of that name, never a function of the
+      // script's, even when the name begins with "-". A frame's line on a
+      // terminal is cleared first, so that what the command writes starts a
+      // line.
       {"@CODE:AFTER@",
-       after.empty() ? "  :\n" : "  printf %s \"$line_start\" >&2\n  command --" + join_words(after) + " \"$1\"\n"},
+       after.empty() ? ":" : "printf %s \"$line_start\" >&2\n  framewise_exec" + join_words(after) + " \"$1\""},
       {"@WORDS:SWITCHES@", switch_words(s)},
       {"@WORDS:SIZE@", shell_word("+w" + std::to_string(s.width)) + " " + shell_word("+h" + std::to_string(s.height))},
       {"@WORD:SCENE@", shell_word(s.scene_file.value)},
@@ -301,12 +299,12 @@ std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::s
     return f.value.find(shell_cr_reference) != std::string::npos;
   });
   fillings.push_back({"@CODE:CR@", uses_cr ? std::string(shell_cr_definition) : ""});
-  fillings.push_back({"@NUMBER:FIRST@", std::string(first_record_digits, ' ')});
   return fillings;
 }
 
-// The job's script of one kind: the summary and the code, then one record
-// per frame where there are variables.
+// The job's script of one kind: the summary, the head the job fills in and
+// the fixed runtime, then one record per frame where there are variables,
+// which the runtime finds counting from the end of the file.
 class ShellScriptText : public ScriptText {
  public:
   explicit ShellScriptText(const Job& job) : job_(job), stamp_(job_stamp(job)), records_(job, stamp_) {}
@@ -327,22 +325,8 @@ class ShellScriptText : public ScriptText {
 };
 
 std::string ShellScriptText::head(std::string_view summary_comments) {
-  const std::size_t width = records_.width();
-  std::vector<Filling> fillings = fillings_for(job_, stamp_, width);
-  const std::string summary = "#!/bin/sh\n" + std::string(summary_comments);
-
-  // The records begin at a multiple of their width: a comment line of
-  // blanks fills the gap (at least "#" and a line end). The first record's
-  // number has a fixed room, so the head's length does not depend on it.
-  const std::size_t length = summary.size() + fill(shell_script_code, fillings).size();
-  std::size_t gap = (width - length % width) % width;
-  if (gap == 1) gap += width;
-  std::string& first = fillings.back().value;
-  first = std::to_string((length + gap) / width);
-  first.append(first_record_digits - first.size(), ' ');
-  std::string head = summary + fill(shell_script_code, fillings);
-  if (gap > 0) head += "#" + std::string(gap - 2, ' ') + "\n";
-  return head;
+  return "#!/bin/sh\n" + std::string(summary_comments) +
+         fill(shell_script_head, fillings_for(job_, stamp_, records_.width())) + std::string(shell_script_runtime);
 }
 
 }  // namespace
@@ -351,16 +335,16 @@ std::unique_ptr<ScriptText> shell_script_text(const Job& job) { return std::make
 
 std::vector<std::string> shell_template_placeholders() {
   std::vector<std::string> found;
-  for (std::size_t at = shell_script_code.find('@'); at != std::string_view::npos;
-       at = shell_script_code.find('@', at + 1)) {
-    const std::size_t end = shell_script_code.find('@', at + 1);
-    const std::string_view inside = shell_script_code.substr(at + 1, end - at - 1);
+  for (std::size_t at = shell_script_head.find('@'); at != std::string_view::npos;
+       at = shell_script_head.find('@', at + 1)) {
+    const std::size_t end = shell_script_head.find('@', at + 1);
+    const std::string_view inside = shell_script_head.substr(at + 1, end - at - 1);
     const std::size_t colon = inside.find(':');
     if (end == std::string_view::npos || colon == std::string_view::npos || colon == 0 ||
         inside.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_:") != std::string_view::npos) {
       continue;  // an @ of the code's own, as in "$@"
     }
-    found.emplace_back(shell_script_code.substr(at, end - at + 1));
+    found.emplace_back(shell_script_head.substr(at, end - at + 1));
     at = end;
   }
   return found;

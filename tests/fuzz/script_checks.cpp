@@ -75,15 +75,19 @@ void check_shell_script(const Job& job, const std::string& script) {
   const int variables = job.settings.var_count > 0 ? job.settings.var_count : 0;
   const std::size_t frames = job.settings.total_frames > 0 && variables > 0 ? job.settings.total_frames : 0;
   const std::size_t width = head_number(script, "record_width");
-  const std::size_t first = head_number(script, "first_record");
-  if (width == 0 || script.size() != (first + frames) * width) violated("the records' place and count", script);
+  // The records are the file's last bytes, the runtime's last line before them.
+  if (width == 0 || script.size() < frames * width) violated("the records' place and count", script);
+  const std::size_t first = script.size() - frames * width;
+  if (!std::string_view(script).substr(0, first).ends_with("\nframewise_main \"$@\"\n")) {
+    violated("the records do not follow the runtime", script);
+  }
   const std::size_t stamp_at = script.find("\njob_stamp=");
   if (stamp_at == std::string::npos) violated("a shell script without its job's stamp", script);
   const std::string stamp = script.substr(stamp_at + 11, 16);
   for (std::size_t n = 0; n < frames; ++n) {
     // The blanks that fill the record stand before its last line end; the
     // last line ends by naming the frame and the job.
-    std::string lines = script.substr((first + n) * width, width - 1);
+    std::string lines = script.substr(first + n * width, width - 1);
     while (!lines.empty() && lines.back() == ' ') lines.pop_back();
     const std::string named = " // frame " + std::to_string(n + 1) + " of job " + stamp;
     if (!lines.ends_with(named)) violated("a record that does not name its frame and job", script);

@@ -211,7 +211,10 @@ def test_failing_frame(top):
         check(os.path.exists(os.path.join(folder, "BALL002.log")), f"-j {jobs}: the failing frame's log is gone")
         check("BALL002.tga" not in images(folder) and {"BALL000.tga", "BALL001.tga"} <= set(images(folder)),
               f"-j {jobs}: images after the failure: {list(images(folder))}")
-        check(re.search(r"done: \d+ rendered, \d+ skipped, 1 failed, in ", said.splitlines()[-1]), f"-j {jobs}: {said!r}")
+        # The frames after the failure are never tried, and counted so.
+        last = said.splitlines()[-1]
+        check(re.search(r"done: \d+ rendered, \d+ skipped, 1 failed, \d+ not tried, in ", last) is not None and
+              (jobs != "1" or "done: 2 rendered, 0 skipped, 1 failed, 9 not tried, in " in last), f"-j {jobs}: {said!r}")
         no_private_folders(folder, "a failing frame")
         records(folder)
         # Serially, no frame after the failing one began.
@@ -328,6 +331,9 @@ def test_hostile_names(top):
         folder, env = new_folder(top, f"hostile-{i}")
         answers = [scene, include, "a.sh", root, batch, "80", "60", *switches, "2", "1", "N", "1 0", "2 1", "y"]
         write_script(BINARY, folder, "\n".join(answers) + "\n")
+        # The scene must be there before anything renders.
+        with open(os.path.join(folder, scene), "w") as f:
+            f.write("// the hostile job's scene\n")
         check(subprocess.run(["shellcheck", "a.sh"], cwd=folder).returncode == 0, f"shellcheck: hostile job {i}")
         for shell in SHELLS:
             done = run(shell + ["./a.sh"], folder, env)
@@ -339,7 +345,7 @@ def test_hostile_names(top):
             typed = [w for s in (switches[0], switches[2], switches[3], switches[1]) for w in words(s)]
             expected = ["-D"] + typed + ["-p", "+ft", "+w80", "+h60", "+I.framewise-scene.pov",
                                                         "+L.framewise-scene-folder", "+Oframe.tga", "+KFI1", "+KFF2",
-                                                        "+KI0", "+KF0"]
+                                                        "+SF1", "+EF2", "+KI0", "+KF0"]
             links = {".framewise-scene.pov": os.path.join(folder, scene), ".framewise-scene-folder": folder}
             for render in renders:
                 check(render["args"] == expected, f"hostile job {i}: the renderer got {render['args']}")

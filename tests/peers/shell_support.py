@@ -18,13 +18,14 @@ NOTE = r"""def note(kind, record):
 """
 
 # The renderer's stand-in, named by POVRAY, with the renderer's own
-# animation loop: for each frame of +KFI to +KFF it records its arguments,
+# animation loop: for each frame of +KFI to +KFF (or of +SF to +EF within
+# them) it records its arguments,
 # its working folder, the frame, every file it finds there, an include
 # file's #switch (frame_number) narrowed to that frame's case and its //
 # comments dropped, as the renderer reads it, and where the links there
 # point (their files are not read). It keeps a state file while it renders
 # a frame, as the renderer does, then writes the image, frameN.tga with N
-# in as many digits as the last frame, holding the include file it found,
+# in as many digits as +KFF, holding the include file it found,
 # or for a single render (no +KFI) the image named, its frame the one that
 # the include file's comment names,
 # so images of one frame are equal. STANDIN_SLEEP sleeps a random while
@@ -36,6 +37,11 @@ import json, os, random, re, sys, time
 option = lambda name: ([a[len(name):] for a in sys.argv[1:] if a.startswith(name)] or [None])[-1]
 first, last, out = option("+KFI"), option("+KFF"), option("+O")
 single = first is None
+# The frames' names have as many digits as the loop's last frame; +SF and
+# +EF render a part of the loop.
+digits = len(last or "")
+if not single:
+    first, last = option("+SF") or first, option("+EF") or last
 if single:
     comments = []
     for entry in os.listdir("."):
@@ -61,7 +67,7 @@ def as_read(text, frame):
 for frame in range(first, last + 1):
     if os.environ.get("STANDIN_SLEEP"):
         time.sleep(random.random() * float(os.environ["STANDIN_SLEEP"]))
-    name = out[:-4] if single else out[:-4] + str(frame).zfill(len(str(last)))
+    name = out[:-4] if single else out[:-4] + str(frame).zfill(digits)
     open(name + ".pov-state", "w").close()
     files, links = {}, {}
     for entry in sorted(os.listdir(".")):
@@ -156,12 +162,17 @@ def is_executable_by_owner(path):
 def whole_notes(folder, whole):
     """The images noted as done in `folder` by a whole note: one that reads
     as the same image's note in `whole`, a folder of the same job that ran
-    to its end. An empty note, or one cut short by a kill (bash writes it a
+    to its end, but for the file it names. An empty note, or one cut short by a kill (bash writes it a
     line at a time), marks no frame as done."""
-    def note(top, image):
+    def made_by(top, image):
+        """The note less the line that names its image's file, which
+        differs from folder to folder; nothing for a note cut short."""
         with open(os.path.join(top, ".framewise.done", image), "rb") as f:
-            return f.read()
-    return [n for n in os.listdir(os.path.join(folder, ".framewise.done")) if note(folder, n) == note(whole, n)]
+            lines = f.read().split(b"\n")
+        whole = len(lines) > 2 and lines[-1] == b"" and lines[-2].startswith(b"image ") and b" @ " in lines[-2]
+        return lines[:-2] if whole else None
+    return [n for n in os.listdir(os.path.join(folder, ".framewise.done"))
+            if made_by(folder, n) is not None and made_by(folder, n) == made_by(whole, n)]
 
 
 def private_folders(folder):

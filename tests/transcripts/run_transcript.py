@@ -13,6 +13,10 @@ byte, what it writes with the expected files beside NAME.in:
   NAME.status  the exit status (0 when missing)
   NAME.files/  every file the run leaves in its folder, and no others
 
+A shell script's fixed runtime, the same in every script, is checked
+against its source once per script and stands in NAME.files/ as one line
+that names it, so that the expected files hold what each job makes.
+
 A case whose answers must give exactly another case's result (the same
 answers with other line ends, say) names that case in NAME.same instead.
 
@@ -36,8 +40,23 @@ def read(path, default=b""):
         return default
 
 
+RUNTIME_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "output",
+                            "shell_script_runtime.sh")
+RUNTIME_LINE = b"# [the fixed runtime: src/output/shell_script_runtime.sh]\n"
+
+
+def without_runtime(data):
+    """A shell script with its fixed runtime as one line; anything else as
+    it is. A shell script whose runtime is not the source's is left whole,
+    so that it differs from its expected file."""
+    if not data.startswith(b"#!/bin/sh\n"):
+        return data
+    runtime = read(RUNTIME_PATH)
+    return data.replace(runtime, RUNTIME_LINE, 1) if data.count(runtime) == 1 else data
+
+
 def folder_files(folder):
-    return {name: read(os.path.join(folder, name)) for name in sorted(os.listdir(folder))}
+    return {name: without_runtime(read(os.path.join(folder, name))) for name in sorted(os.listdir(folder))}
 
 
 def main():

@@ -1,0 +1,951 @@
+#
+# What follows is the same in every script: the job's head above sets the
+# job's names, sizes and numbers, framewise_render and framewise_after, and
+# each frame's include file stands as a record at the end of the file.
+#
+# How a run goes: the frames asked for are sorted into those done and those
+# to render; those to render are cut into runs of consecutive frames, each
+# rendered by one start of the renderer in a folder of its own inside the
+# run's private folder, .framewise-HOST-PID. While a run renders, a watcher
+# finishes each frame that the renderer has gone on past: its image moves
+# into place, its per-frame command runs, and a note of what made it goes
+# into .framewise.done/ under the image's name. With -j N, N workers take
+# the runs in turn. A signal stops every process of the run and removes the
+# private folder; nothing else is left but whole images and their notes.
+#
+# Functions hand results back in variables named in their comment ("into
+# image"), and success or failure as their status.
+# shellcheck disable=SC2154,SC2317
+# The most frames one start of the renderer takes on: a failure costs at
+# most that many frames' worth of include file to parse.
+most_in_run=50
+# The last bytes of every whole image: the renderer writes the Targa
+# footer last, so an image cut short by a kill lacks it.
+whole_image_end=TRUEVISION-XFILE..
+
+# Each set here, none taken from the environment.
+line_start=
+renderer_pid=
+watcher_pid=
+after_pid=
+workers=
+run_dir=
+work=
+holding=
+held=
+on_signal=framewise_stopped
+have_stat=
+rendered=0
+failed=0
+
+framewise_say() {
+  printf '%s%s: %s\n' "$line_start" "$me" "$1" >&2
+}
+
+# A frame's line: on a terminal without a line end, to be written over by
+# the next line.
+framewise_say_frame() {
+  if [ -n "$line_start" ]; then printf '%s%s: %s' "$line_start" "$me" "$1" >&2; else framewise_say "$1"; fi
+}
+
+framewise_fail() {
+  framewise_say "$1"
+  exit "${2:-1}"
+}
+
+# Milliseconds since 1970 into now; whole seconds where date knows no %N.
+framewise_now() {
+  now=$(date +%s%N)
+  case $now in
+    *[!0-9]* | ????????? | ?????????? ) now=$(($(date +%s) * 1000)) ;;
+    *) now=${now%??????} ;;
+  esac
+}
+
+# $1 milliseconds as seconds with one decimal, into took.
+framewise_seconds() {
+  took="$(($1 / 1000)).$(($1 % 1000 / 100)) s"
+}
+
+# $1 seconds as the time left of a frame's line, into left.
+framewise_time_left() {
+  if [ "$1" -ge 5400 ]; then
+    left=", about $((($1 + 1800) / 3600)) h left"
+  elif [ "$1" -ge 120 ]; then
+    left=", about $((($1 + 30) / 60)) min left"
+  else
+    left=", about $1 s left"
+  fi
+}
+
+# --- Numbers and frames
+
+# A whole number of at most 5 digits, leading zeros dropped, into n.
+framewise_number() {
+  case $1 in
+    '' | *[!0-9]*) return 1 ;;
+  esac
+  n=${1#"${1%%[!0]*}"}
+  if [ -z "$n" ]; then n=0; fi
+  [ ${#n} -le 5 ]
+}
+
+# A frame of this job, into n; anything else ends the script with status 2.
+framewise_frame_number() {
+  if framewise_number "$1" && [ "$n" -ge 1 ] && [ "$n" -le "$frames" ]; then return 0; fi
+  framewise_fail "not a frame of this job of $frames frames: $1" 2
+}
+
+# A count of at least 1 for option $1, into n.
+framewise_count() {
+  if framewise_number "$2" && [ "$n" -gt 0 ]; then return 0; fi
+  framewise_fail "$1 needs a count of at least 1, not: $2" 2
+}
+
+# Frames $1 to $2 at the end of the list of frames to render.
+framewise_add_frames() {
+  next=$1
+  while [ "$next" -le "$2" ]; do
+    list="$list $next"
+    next=$((next + 1))
+  done
+}
+
+# Frame $1's image name, into image, and its note's, into done_note.
+framewise_image() {
+  image=$(($1 - 1 + first_image))
+  while [ ${#image} -lt "$image_digits" ]; do image=0$image; done
+  image=$root$image.tga
+  done_note=.framewise.done/${image#/}
+}
+
+# --- The records at the end of this file
+
+# The records of frames $1 to $2, as they stand, on standard output: they
+# are counted from the end of the file, so that the head may change.
+framewise_read_records() {
+  tail -c "$(((frames - $1 + 1) * record_width))" -- "$0" | head -n "$((($2 - $1 + 1) * variables))"
+}
+
+# Frame $1's include file, into record, and its values alone, without the
+# job's stamp, into values: empty without variables. It must end by naming
+# frame $1 of this job; anything else is a file that changed since this run
+# began, and nothing more is rendered from it: the reason, into fault.
+framewise_record() {
+  record=
+  values=
+  if [ "$variables" -gt 0 ]; then
+    record=$(framewise_read_records "$1" "$1")
+    record=${record%"${record##*[! ]}"}
+    case $record in
+      *"// frame $1 of job $job_stamp") ;;
+      *)
+        fault="$0 has changed since this run began; run it again"
+        return 1
+        ;;
+    esac
+    values=${record% // frame *}
+  fi
+}
+
+# The include file of frames $1 to $2 on standard output, which chooses each
+# frame's record by its number, and each frame's values alone in the file
+# values-N of the run's folder, for its note once it is made. Fails where a
+# record does not name its frame of this job.
+framewise_run_include() {
+  framewise_read_records "$1" "$2" |
+    awk -v n="$1" -v last="$2" -v stamp="$job_stamp" -v values_file="$run_dir/values-" '
+      BEGIN { print "#switch (frame_number)" }
+      { sub(/ +$/, ""); lines = lines $0 "\n" }
+      /\/\/ frame [0-9]+ of job [0-9a-f]+$/ {
+        if ($0 !~ ("// frame " n " of job " stamp "$")) { bad = 1; exit }
+        printf "#case (%d)\n%s#break\n", n, lines
+        values = values_file n
+        sub(/ \/\/ frame [0-9]+ of job [0-9a-f]+\n$/, "\n", lines)
+        printf "%s", lines > values
+        if (close(values) != 0) { bad = 1; exit }
+        lines = ""
+        n++
+      }
+      END { if (bad || n != last + 1) exit 3; print "#end" }'
+}
+
+# --- What a frame is made from, and whether it is done
+
+# The scene as it reads now, into scene_sum: the scene and every file it
+# includes by a literal name, found beside it or in the renderer's own
+# library, all but the job's include file, which the script writes.
+framewise_sum_scene() {
+  scene_sum=$(awk -v skip="$include" -v dirs="$scene_dir
+/usr/local/share/povray-3.7/include
+/usr/share/povray-3.7/include" '
+    function readable(path,  line) {
+      if ((getline line < path) < 0) return 0
+      close(path)
+      return 1
+    }
+    function visit(file, name,  line, wanted, i, path, found) {
+      if (file in seen) return
+      seen[file] = 1
+      print "// " name
+      while ((getline line < file) > 0) {
+        print line
+        while (match(line, /#[ \t]*include[ \t]*"[^"]+"/)) {
+          wanted = substr(line, RSTART, RLENGTH)
+          line = substr(line, RSTART + RLENGTH)
+          sub(/^#[ \t]*include[ \t]*"/, "", wanted)
+          sub(/"$/, "", wanted)
+          if (wanted == skip) continue
+          found = ""
+          for (i = wanted ~ /^\// ? 0 : 1; i <= folders && found == ""; i++) {
+            path = i ? folder[i] "/" wanted : wanted
+            if ((path in seen) || readable(path)) found = path
+          }
+          if (found != "") visit(found, wanted)
+        }
+      }
+      close(file)
+    }
+    BEGIN {
+      folders = split(dirs, folder, "\n")
+      visit(ARGV[1], "")
+      exit
+    }' "$scene_path" | cksum)
+}
+
+# What the image at $1 is, into identity: its size, time and file number
+# where stat tells them, so that a file put there since, whatever its
+# times, differs; else its checksum, read whole. The part that a move to
+# another disk keeps, into kept.
+framewise_identity() {
+  if [ -n "$have_stat" ]; then
+    identity=$(TZ=UTC0 stat -c '%s %y @ %i' -- "$1") || return 1
+    kept=${identity% @ *}
+  else
+    identity=$(cksum < "$1") || return 1
+    kept=$identity
+  fi
+}
+
+# The note of frame $1, rendered with values $2 and now standing as the
+# image of identity $3, into note: the values without the job's stamp, as
+# another job with the same values for the frame makes the same image.
+framewise_note_text() {
+  note="$render_key $scene_sum"
+  if [ -n "$2" ]; then note="$note
+$2"; fi
+  note="$note
+image $3"
+}
+
+# Whether frame $1 is done: its note says that a render of this frame's
+# values, switches, size, names and per-frame command, and of the scene as
+# it reads now, made the very file that stands at its image's name, and
+# that its per-frame command then succeeded. Anything else at the image's
+# name is rendered over: a file cut short, put there by another job, by
+# another version of this job or by a copy with old times.
+framewise_is_done() {
+  framewise_image "$1"
+  [ -z "$force" ] && [ -f "$image" ] && [ -f "$done_note" ] || return 1
+  noted=
+  while IFS= read -r line; do noted="$noted${noted:+
+}$line"; done < "$done_note"
+  framewise_record "$1" || framewise_fail "frame $1: $fault"
+  framewise_identity "$image" || return 1
+  framewise_note_text "$1" "$values" "$identity"
+  [ "$noted" = "$note" ]
+}
+
+# --- One run of frames
+
+# Frame $1 as the renderer names it in the run's folder, into made: no
+# number in a job of one frame, which renders as a single image.
+framewise_made_name() {
+  made=$1
+  if [ "$digits" -eq 0 ]; then made=; fi
+  while [ ${#made} -lt "$digits" ]; do made=0$made; done
+  made=$work/frame$made
+}
+
+# Whether the renderer has gone on past frame $1: then its image is whole.
+framewise_moved_on() {
+  framewise_made_name $(($1 + 1))
+  [ -e "$made.pov-state" ] || [ -e "$made.tga" ]
+}
+
+# Whether frame $1 ended whole in a render that then failed: its image
+# stands, the renderer's state of it is gone, and it ends as a whole image
+# does (a kill while it was written leaves it cut short).
+framewise_ended_whole() {
+  framewise_made_name "$1"
+  [ -f "$made.tga" ] && [ ! -e "$made.pov-state" ] &&
+    [ "$(tail -c 18 -- "$made.tga" | tr '\000' .)" = "$whole_image_end" ]
+}
+
+# One line for frame $1 as it ends, rendered (r) or failed (f), counted in
+# this process and marked in the run's tally, which tells the time left
+# under -j. The outcome never depends on the tally: on a full disk it stays
+# short.
+framewise_tell() {
+  if [ "$2" = r ]; then rendered=$((rendered + 1)); else failed=$((failed + 1)); fi
+  printf '%s\n' "$2" 2> /dev/null >> "$run_dir/tally"
+  left=
+  if [ "$jobs" -gt 1 ] && [ "$2" = r ]; then
+    ended=$(($(wc -c < "$run_dir/tally") / 2))
+    if [ "$ended" -gt 0 ] && [ "$ended" -lt "$count" ]; then
+      framewise_time_left $(((now - started) * (count - ended) / ended / 1000))
+    fi
+  fi
+  if [ "$2" = r ]; then
+    framewise_say_frame "frame $1 of $frames, $image: $3$left"
+  elif framewise_say "frame $1 of $frames, $image: $3" 2> "$run_dir/message-$run_number"; then
+    # In one write, so that other renderers' lines do not come between the
+    # lines of a log: bash writes a line at a time, cat what it reads.
+    cat -- "$run_dir/message-$run_number" >&2
+  else
+    framewise_say "frame $1 of $frames, $image: $3"
+  fi
+}
+
+framewise_failed() {
+  true 2> /dev/null > "$run_dir/failed"
+  framewise_tell "$1" f "failed: $2"
+  return 1
+}
+
+# The per-frame command on image $1, in the background so that a signal is
+# acted on at once and stops it; its status, into after_status.
+framewise_call_after() {
+  framewise_hold
+  framewise_after "$1" < /dev/null &
+  after_pid=$!
+  framewise_release
+  wait "$after_pid"
+  after_status=$?
+  after_pid=
+  [ "$after_status" -eq 0 ]
+}
+
+# A program as named, in place of this process where it is one, so that a
+# signal to this process reaches the program; a built-in command as it is.
+framewise_exec() {
+  if found=$(command -v -- "$1"); then
+    case $found in
+      */*)
+        shift
+        exec "$found" "$@"
+        ;;
+    esac
+  fi
+  command -- "$@"
+}
+
+# Frame $1's image into place, its per-frame command, its note, of the
+# values the run's include file gave it. Its time runs from the end of the
+# frame before, or from the start of the run. Fails, having said so, where
+# any of it fails.
+framewise_finish() {
+  framewise_image "$1"
+  framewise_made_name "$1"
+  framewise_now
+  framewise_seconds $((now - frame_start))
+  frame_start=$now
+  if [ ! -f "$made.tga" ]; then framewise_failed "$1" "the renderer made no image"; return; fi
+  framewise_identity "$made.tga" || { framewise_failed "$1" "cannot read its image"; return; }
+  made_kept=$kept
+  mv -f -- "$made.tga" "$image" || { framewise_failed "$1" "cannot move its image to $image"; return; }
+  # Read again in place: a move to another disk makes another file, and
+  # another run may have put its own image there since.
+  framewise_identity "$image" || identity=
+  log=${image%.tga}.log
+  if [ -f "$log" ]; then rm -f -- "$log"; fi
+  framewise_call_after "$image" ||
+    { framewise_failed "$1" "the per-frame command failed with status $after_status"; return; }
+  if [ -n "$identity" ] && [ "$kept" = "$made_kept" ]; then
+    values=
+    if [ "$variables" -gt 0 ]; then
+      while IFS= read -r line; do values="$values${values:+
+}$line"; done < "$run_dir/values-$1"
+    fi
+    framewise_note_text "$1" "$values" "$identity"
+    # Written in place: a note cut short by a kill only matches nothing.
+    if { [ -d "${done_note%/*}" ] || mkdir -p -- "${done_note%/*}"; } && printf '%s\n' "$note" > "$done_note"
+    then :; else
+      framewise_failed "$1" "cannot note it as done in .framewise.done"
+      return
+    fi
+  fi
+  framewise_tell "$1" r "$took"
+}
+
+# In the background while the renderer runs: each frame that the renderer
+# has gone on past is finished at once. The stop file says the renderer has
+# ended, and USR1 cuts the nap short (one sent before the trap stands is
+# ignored, not fatal). A failure stops the renderer: no later frame of the
+# run is finished. It ends with the number of frames it finished, or 50
+# more where the frame after them failed; the time its last one ended goes
+# into the run's folder. A run being stopped ends it too, should its TERM
+# have been lost.
+framewise_watch() {
+  napping=
+  trap 'stop=1; if [ -n "$napping" ]; then kill "$napping" 2>/dev/null; fi' USR1
+  framewise_subprocess
+  stop=
+  n=$1
+  while :; do
+    while [ "$n" -lt "$2" ] && framewise_moved_on "$n"; do
+      if ! framewise_finish "$n"; then
+        kill -TERM "$renderer_pid" 2>/dev/null
+        exit $((n - $1 + 50))
+      fi
+      n=$((n + 1))
+      printf '%s\n' "$frame_start" 2> /dev/null > "$run_dir/next-$run_number"
+    done
+    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ] || ! framewise_going; then break; fi
+    # Away from the script's output, which a caller may read to its end.
+    sleep "$nap" > /dev/null 2>&1 &
+    napping=$!
+    # A nap cut short just before this wait is reported by busybox sh as
+    # "Terminated" unless its words go nowhere.
+    wait "$napping" 2>/dev/null
+    napping=
+  done
+  exit $((n - $1))
+}
+
+# The run's folder for frames $1 to $2, with the scene linked in where its
+# name needs it and the include file; fails, having said so, where it
+# cannot be made.
+framewise_prepare_run() {
+  # The last run's folder goes now; the last of all with the run's folder.
+  if [ -n "$work" ]; then rm -rf -- "$work"; fi
+  work=$run_dir/$run_number
+  mkdir -- "$work" || { framewise_failed "$1" "cannot make a folder in $run_dir"; return; }
+  if [ "$library_arg" = ../.. ]; then :; elif ln -s -- "$scene_path" "$work/$scene_arg" &&
+    ln -s -- "$scene_dir" "$work/$library_arg"; then :; else
+    framewise_failed "$1" "cannot link the scene into $work"
+    return
+  fi
+  # Without variables the scene's own include file stands, as in DOS.
+  if [ "$variables" -eq 0 ]; then return 0; fi
+  case $include in
+    */*) mkdir -p -- "$work/${include%/*}" || { framewise_failed "$1" "cannot make the include file's folder"; return; } ;;
+  esac
+  if [ "$1" -eq "$2" ]; then
+    framewise_record "$1" || { framewise_failed "$1" "$fault"; return; }
+    if printf '%s\n' "$record" > "$work/$include" && printf '%s\n' "$values" > "$run_dir/values-$1"
+    then :; else
+      framewise_failed "$1" "cannot write the include file"
+      return
+    fi
+  else
+    framewise_run_include "$1" "$2" > "$work/$include"
+    case $? in
+      0) ;;
+      3) framewise_failed "$1" "$0 has changed since this run began; run it again" ;;
+      *) framewise_failed "$1" "cannot write the include file" ;;
+    esac
+  fi
+}
+
+# The renderer on frames $1 to $2 in the run's folder, into renderer_pid.
+# Every frame renders in the animation loop of the whole job, frame_number
+# being its number, however many frames this start takes on; a job of one
+# frame has no loop.
+framewise_start_renderer() {
+  if [ "$frames" -eq 1 ]; then
+    set --
+    digits=0
+  else
+    set -- +KFI1 "+KFF$frames" "+SF$1" "+EF$2" +KI0 +KF0
+    digits=${#frames}
+  fi
+  framewise_hold
+  if [ -n "$verbose" ]; then
+    (framewise_going && cd "$work" && framewise_render "+I$scene_arg" "+L$library_arg" +Oframe.tga "$@") &
+  else
+    (framewise_going && cd "$work" && framewise_render "+I$scene_arg" "+L$library_arg" +Oframe.tga "$@") \
+      > "$work/render.log" 2>&1 &
+  fi
+  renderer_pid=$!
+  framewise_release
+}
+
+# The watcher of frames $1 to $2, into watcher_pid.
+framewise_start_watcher() {
+  if [ -z "$nap" ]; then
+    # The pause between looks for finished frames: a tenth of a second
+    # where sleep takes fractions.
+    nap=0.1
+    sleep 0.01 2>/dev/null || nap=1
+  fi
+  trap '' USR1
+  framewise_hold
+  framewise_watch "$1" "$2" &
+  watcher_pid=$!
+  framewise_release
+  trap - USR1
+}
+
+# The watcher told to stop and waited for; how many frames it finished,
+# into watched, and whether it stopped on a failure, into watch_failed.
+framewise_stop_watcher() {
+  true 2> /dev/null > "$run_dir/stop-$run_number"
+  kill -USR1 "$watcher_pid" 2>/dev/null
+  wait "$watcher_pid"
+  watched=$?
+  watcher_pid=
+  watch_failed=
+  # More than 100: ended by a signal, which only a run being stopped sends.
+  if [ "$watched" -ge 100 ]; then
+    watched=0 watch_failed=1
+  elif [ "$watched" -ge 50 ]; then
+    watched=$((watched - 50)) watch_failed=1
+  fi
+  rendered=$((rendered + watched))
+  if [ -n "$watch_failed" ]; then failed=$((failed + 1)); fi
+  if [ -f "$run_dir/next-$run_number" ]; then read -r frame_start < "$run_dir/next-$run_number"; fi
+}
+
+# Frames $1 to $2 in one start of the renderer. A failing frame ends the run
+# there: its log is kept beside its image, and no later frame of the run is
+# finished. Fails where a frame failed.
+framewise_run() {
+  framewise_prepare_run "$1" "$2" || return
+  framewise_start_renderer "$1" "$2"
+  if [ "$1" -lt "$2" ]; then framewise_start_watcher "$1" "$2"; fi
+  wait "$renderer_pid"
+  render_status=$?
+  renderer_pid=
+  n=$1
+  if [ -n "$watcher_pid" ]; then
+    framewise_stop_watcher
+    n=$(($1 + watched))
+    if [ -n "$watch_failed" ]; then return 1; fi
+  fi
+  if [ "$render_status" -eq 0 ]; then
+    while [ "$n" -le "$2" ]; do
+      framewise_finish "$n" || return
+      n=$((n + 1))
+    done
+    return 0
+  fi
+  while [ "$n" -le "$2" ] && { framewise_moved_on "$n" || framewise_ended_whole "$n"; }; do
+    framewise_finish "$n" || return
+    n=$((n + 1))
+  done
+  framewise_image "$n"
+  log=${image%.tga}.log
+  if [ -z "$verbose" ] && mv -f -- "$work/render.log" "$log"; then
+    framewise_failed "$n" "the renderer ended with status $render_status; its log, $log, ends:
+$(tail -n 12 -- "$log" | sed 's/^/    /')"
+  else
+    framewise_failed "$n" "the renderer ended with status $render_status"
+  fi
+}
+
+# The runs of frames listed in the run's folder, in turn; with -j, each
+# worker takes the next run that no other has taken. After a failure no
+# new run begins, here or in another worker; runs under way finish.
+framewise_work() {
+  run_number=0
+  while read -r first last; do
+    run_number=$((run_number + 1))
+    if [ "$failed" -gt 0 ] || [ -e "$run_dir/failed" ] || ! framewise_going; then break; fi
+    if [ "$jobs" -eq 1 ] || mkdir -- "$run_dir/taken-$run_number" 2>/dev/null; then
+      framewise_run "$first" "$last"
+    fi
+  done < "$run_dir/runs"
+}
+
+# --- Stopping
+
+# The processes numbered, stopped and waited for.
+framewise_stop() {
+  for pid; do kill -TERM "$pid" 2>/dev/null; done
+  for pid; do wait "$pid" 2>/dev/null; done
+}
+
+# What is running stops, is waited for, and the run's folder goes: never a
+# folder that this run did not make.
+framewise_clean() {
+  if [ -n "$run_dir" ]; then rm -f -- "$run_dir/going"; fi
+  # Numbers only, split at blanks; an empty one drops out.
+  # shellcheck disable=SC2086
+  framewise_stop $renderer_pid $watcher_pid $after_pid $workers
+  renderer_pid=
+  watcher_pid=
+  after_pid=
+  workers=
+  if [ -n "$run_dir" ]; then rm -rf -- "$run_dir"; fi
+  run_dir=
+}
+
+# Stopped by signal $1: a frame's line on a terminal goes too, and the
+# script ends by that signal. The signal is ignored meanwhile, so that a
+# broken pipe to standard error does not come back while cleaning up.
+framewise_stopped() {
+  trap '' "$1"
+  framewise_clean
+  printf %s "$line_start" >&2 2> /dev/null
+  trap - "$1"
+  kill -s "$1" $$
+}
+
+# A worker or watcher stopped by the script: its renderer, watcher and
+# per-frame command stop and are waited for.
+framewise_clean_worker() {
+  # Numbers only, split at blanks; an empty one drops out.
+  # shellcheck disable=SC2086
+  framewise_stop $renderer_pid $watcher_pid $after_pid
+  exit 143
+}
+
+# Between a change and the variable that records it (a folder made, a
+# process started), a signal waits until the record is set, so that the
+# cleanup knows all there is to undo.
+framewise_hold() {
+  holding=1
+}
+framewise_release() {
+  holding=
+  if [ -n "$held" ]; then $on_signal "$held"; fi
+}
+framewise_signal() {
+  if [ -n "$holding" ]; then held=$1; else $on_signal "$1"; fi
+}
+# A worker's or watcher's own handling of signals: the script's TERM stops
+# it, and a broken pipe it meets stops the whole run, as one the script
+# meets does.
+framewise_subprocess() {
+  trap - EXIT HUP INT QUIT
+  trap 'kill -s PIPE $$' PIPE
+  holding=
+  held=
+  on_signal=framewise_clean_worker
+  trap 'framewise_signal TERM' TERM
+}
+trap framewise_clean EXIT
+for signal in HUP INT QUIT PIPE TERM; do
+  # shellcheck disable=SC2064
+  trap "framewise_signal $signal" "$signal"
+done
+
+# Whether the run goes on. Its mark goes before its processes are
+# stopped: one just started may lose the signal (the shell's handler still
+# stands in it for a moment), and then stops by the mark at its next look.
+framewise_going() {
+  [ -e "$run_dir/going" ]
+}
+
+# The run's folder, named for this machine and this run's number; one left
+# by another run of the same number (used again in a container, say) is
+# passed over. Folders of this machine's runs that are gone (killed, say)
+# are removed; those of runs still alive, or of other machines, are left.
+framewise_make_run_dir() {
+  host=$(uname -n)
+  case $host in
+    *[!A-Za-z0-9.]*) host=$(printf '%s' "$host" | tr -c 'A-Za-z0-9.' _) ;;
+  esac
+  set +f
+  for old in .framewise-"$host"-*; do
+    pid=${old#.framewise-"$host"-}
+    pid=${pid%%-*}
+    case $pid in '' | *[!0-9]*) continue ;; esac
+    if [ ! -d "$old" ] || [ "$pid" = $$ ]; then continue; fi
+    if [ -d /proc/self ]; then
+      if [ -d "/proc/$pid" ]; then continue; fi
+    elif kill -0 "$pid" 2>/dev/null; then
+      continue
+    fi
+    rm -rf -- "$old"
+  done
+  set -f
+  attempt=0
+  name=.framewise-$host-$$
+  framewise_hold
+  until mkdir -- "$name" 2>/dev/null; do
+    attempt=$((attempt + 1))
+    if [ "$attempt" -gt 99 ]; then framewise_fail "cannot make a folder .framewise-$host-$$-N here"; fi
+    name=.framewise-$host-$$-$attempt
+  done
+  run_dir=$name
+  framewise_release
+  true > "$run_dir/going" || framewise_fail "cannot write in $run_dir"
+}
+
+# --- The command line
+
+framewise_usage() {
+  printf '%s\n' "usage: $0 [-j N] [--force] [--verbose] [FRAME | FIRST-LAST]..." \
+    "       $0 --array-task [--frames-per-task K] [-j N] [--force] [--verbose]" \
+    "       $0 --include FRAME" \
+    "Renders the frames named, numbered 1 to $frames, or all of them; a frame" \
+    "that this job has made is skipped unless --force is given." \
+    "-j N, --jobs N: N renderers at once, sharing the cores." \
+    "--verbose: the renderer's own output instead of a log per run of frames." \
+    "--array-task: the frames of this task of an array job, from the" \
+    "  scheduler's index (SLURM_ARRAY_TASK_ID, SGE_TASK_ID, PBS_ARRAY_INDEX," \
+    "  LSB_JOBINDEX from 1; JOB_COMPLETION_INDEX, AWS_BATCH_JOB_ARRAY_INDEX" \
+    "  from 0): task I renders frames (I-1)*K+1 to I*K, K being $per_task unless" \
+    "  --frames-per-task says." \
+    "--include FRAME: that frame's include file, on standard output."
+}
+
+# The options and frames of the command line, into force, verbose,
+# array_task, jobs, per_task and list; --help and --include end the script.
+framewise_options() {
+  force=
+  array_task=
+  verbose=
+  jobs=1
+  list=
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --help)
+        framewise_usage
+        exit 0
+        ;;
+      --force) force=1 ;;
+      --verbose) verbose=1 ;;
+      --array-task) array_task=1 ;;
+      -j | --jobs | --frames-per-task)
+        [ $# -gt 1 ] || framewise_fail "$1 needs a count" 2
+        framewise_count "$1" "$2"
+        if [ "$1" = --frames-per-task ]; then per_task=$n; else jobs=$n; fi
+        shift
+        ;;
+      -j?*)
+        framewise_count -j "${1#-j}"
+        jobs=$n
+        ;;
+      --jobs=* | --frames-per-task=*)
+        framewise_count "${1%%=*}" "${1#*=}"
+        if [ "${1%%=*}" = --frames-per-task ]; then per_task=$n; else jobs=$n; fi
+        ;;
+      --include)
+        [ $# -gt 1 ] || framewise_fail "--include needs a frame" 2
+        framewise_frame_number "$2"
+        framewise_record "$n" || framewise_fail "frame $n: $fault"
+        printf '%s\n' "$record"
+        exit 0
+        ;;
+      --* | -[!0-9]*) framewise_fail "unknown option: $1" 2 ;;
+      [0-9]*-*)
+        framewise_frame_number "${1%%-*}"
+        first=$n
+        framewise_frame_number "${1#*-}"
+        if [ "$first" -gt "$n" ]; then framewise_fail "not a range of frames: $1" 2; fi
+        framewise_add_frames "$first" "$n"
+        ;;
+      *)
+        framewise_frame_number "$1"
+        list="$list $n"
+        ;;
+    esac
+    shift
+  done
+}
+
+# The frames of this task of an array job, into list: the scheduler's index
+# counts from 1, or from 0 for the two that count so.
+framewise_task_frames() {
+  index=${SLURM_ARRAY_TASK_ID:-${SGE_TASK_ID:-${PBS_ARRAY_INDEX:-${LSB_JOBINDEX:-}}}}
+  from_zero=${JOB_COMPLETION_INDEX:-${AWS_BATCH_JOB_ARRAY_INDEX:-}}
+  if [ -z "$index" ] && [ -n "$from_zero" ]; then
+    framewise_number "$from_zero" || framewise_fail "not an array index: $from_zero" 2
+    index=$((n + 1))
+  fi
+  [ -n "$index" ] || framewise_fail "--array-task: no array index is set" 2
+  if framewise_number "$index" && [ "$n" -gt 0 ]; then :; else framewise_fail "not an array index: $index" 2; fi
+  last=$((n * per_task))
+  if [ "$last" -gt "$frames" ]; then last=$frames; fi
+  framewise_add_frames "$(((n - 1) * per_task + 1))" "$last"
+}
+
+# --- What a run needs before it renders
+
+# The scene, into scene_path and scene_dir, and how the renderer is given
+# it from a frame's folder, into scene_arg and library_arg. The renderer
+# reads each argument as options again, so a blank, a quote or an = in a
+# name would break it: it is given the scene and its folder as ../../NAME
+# and ../.. where the scene stands beside the script under a plain name, or
+# else through links of their own there, names no include file can have.
+# A scene that is not there ends the script before anything renders.
+framewise_find_scene() {
+  case $scene in
+    /*) scene_path=$scene ;;
+    *) scene_path=$PWD/$scene ;;
+  esac
+  scene_dir=${scene_path%/*}
+  if [ ! -f "$scene_path" ] || [ ! -r "$scene_path" ]; then
+    framewise_fail "cannot read the scene, $scene, from $PWD: run the script in the job's folder"
+  fi
+  case $scene_path in
+    "$PWD"/*/* | "$PWD"/*[!A-Za-z0-9._-]*) scene_arg=.framewise-scene.pov library_arg=.framewise-scene-folder ;;
+    "$PWD"/*) scene_arg=../../${scene_path##*/} library_arg=../.. ;;
+    *) scene_arg=.framewise-scene.pov library_arg=.framewise-scene-folder ;;
+  esac
+}
+
+# The images' folder, where the root names one, must be there.
+framewise_check_root() {
+  case $root in
+    */*)
+      folder=${root%/*}
+      if [ ! -d "${folder:-/}" ]; then framewise_fail "the images' folder, ${folder:-/}, does not exist"; fi
+      ;;
+  esac
+}
+
+# The renderer, into renderer: found as named, here, since from a frame's
+# folder a relative name, or a name found through a relative PATH entry,
+# would point elsewhere.
+framewise_find_renderer() {
+  renderer=${POVRAY:-povray}
+  case $renderer in
+    */*) ;;
+    *)
+      if found=$(command -v -- "$renderer"); then
+        case $found in */*) renderer=$found ;; esac
+      fi
+      ;;
+  esac
+  case $renderer in
+    /*) ;;
+    */*) renderer=$PWD/$renderer ;;
+  esac
+}
+
+# The cores a batch scheduler gave this job, or else the machine's, shared
+# among the renderers, into threads; one renderer on the whole machine
+# takes its own default, all of them.
+framewise_share_cores() {
+  cores=${SLURM_CPUS_PER_TASK:-${SLURM_CPUS_ON_NODE:-${NSLOTS:-${NCPUS:-${LSB_DJOB_NUMPROC:-}}}}}
+  threads=
+  if framewise_number "$cores" || { [ "$jobs" -gt 1 ] &&
+    framewise_number "$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null)"; }; then
+    threads=$((n / jobs))
+    if [ "$threads" -lt 1 ]; then threads=1; fi
+  elif [ "$jobs" -gt 1 ]; then
+    threads=1
+  fi
+}
+
+# The frames of the list that are done, counted into skipped; the others,
+# into todo, counted into count, their stale notes emptied: an empty note
+# matches nothing, so the frame is not done until noted again.
+framewise_sort_frames() {
+  skipped=0
+  count=0
+  todo=
+  if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
+  for n in $list; do
+    if framewise_is_done "$n"; then
+      skipped=$((skipped + 1))
+      framewise_say_frame "frame $n of $frames, $image: done before"
+    elif [ -d "$image" ]; then
+      framewise_fail "frame $n: a folder stands at its image's name, $image"
+    else
+      if [ -f "$done_note" ]; then true > "$done_note"; fi
+      todo="$todo $n"
+      count=$((count + 1))
+    fi
+  done
+}
+
+# The frames to render as runs of consecutive frames, no longer than a fair
+# share of each renderer, a line "FIRST LAST" each in the run's folder.
+framewise_plan_runs() {
+  longest=$(((count + jobs - 1) / jobs))
+  if [ "$longest" -gt "$most_in_run" ]; then longest=$most_in_run; fi
+  first=
+  {
+    for n in $todo; do
+      if [ -n "$first" ] && [ "$n" -eq $((last + 1)) ] && [ $((n - first)) -lt "$longest" ]; then
+        last=$n
+        continue
+      fi
+      if [ -n "$first" ]; then printf '%s %s\n' "$first" "$last"; fi
+      first=$n
+      last=$n
+    done
+    printf '%s %s\n' "$first" "$last"
+  } > "$run_dir/runs" || framewise_fail "cannot write in $run_dir"
+}
+
+# Each of jobs workers in the background, taking runs in turn; each counts
+# what it rendered and failed into the run's folder as it ends, and ends
+# with 1 where it could not. Their counts are added into rendered and
+# failed; one that is lost counts in lost.
+framewise_start_workers() {
+  worker=0
+  while [ "$worker" -lt "$jobs" ]; do
+    worker=$((worker + 1))
+    framewise_hold
+    (
+      framewise_subprocess
+      framewise_work
+      printf '%s %s\n' "$rendered" "$failed" > "$run_dir/count-$worker" || exit 1
+    ) &
+    workers="$workers $!"
+    framewise_release
+  done
+  lost=0
+  worker=0
+  for pid in $workers; do
+    worker=$((worker + 1))
+    wait "$pid"
+    if [ -f "$run_dir/count-$worker" ] && read -r worker_rendered worker_failed < "$run_dir/count-$worker"; then
+      rendered=$((rendered + worker_rendered))
+      failed=$((failed + worker_failed))
+    else
+      lost=$((lost + 1))
+    fi
+  done
+  workers=
+}
+
+framewise_main() {
+  framewise_options "$@"
+  # Not under --verbose: the renderer's output shares the terminal then.
+  # Nor where the terminal is not known to clear a line.
+  if [ -z "$verbose" ] && [ -t 2 ] && [ "${TERM:-dumb}" != dumb ]; then line_start=$(printf '\r\033[K'); fi
+  if [ -n "$array_task" ]; then
+    framewise_task_frames
+  elif [ -z "$list" ]; then
+    framewise_add_frames 1 "$frames"
+  fi
+  framewise_find_scene
+  framewise_check_root
+  framewise_find_renderer
+  framewise_share_cores
+  framewise_sum_scene
+  framewise_now
+  started=$now
+  frame_start=$now
+  framewise_sort_frames
+  lost=0
+  if [ "$count" -gt 0 ]; then
+    nap=
+    framewise_make_run_dir
+    framewise_plan_runs
+    if [ "$jobs" -eq 1 ]; then framewise_work; else framewise_start_workers; fi
+  fi
+  framewise_now
+  framewise_seconds $((now - started))
+  untried=$((count - rendered - failed))
+  if [ "$lost" -gt 0 ]; then
+    framewise_say "done: what $lost of the renderers did is not known (cannot write in $run_dir), in $took"
+    exit 1
+  fi
+  said="done: $rendered rendered, $skipped skipped, $failed failed"
+  if [ "$untried" -gt 0 ]; then said="$said, $untried not tried"; fi
+  framewise_say "$said, in $took"
+  if [ "$failed" -gt 0 ] || [ "$untried" -gt 0 ]; then exit 1; fi
+  exit 0
+}
+
+# The last line: the shell has read everything it runs before it begins, so
+# an edit of this file while it runs changes nothing of what runs.
+framewise_main "$@"

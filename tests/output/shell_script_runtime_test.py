@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""The shell script's fixed runtime, function by function: each case
+writes a small script of a test head, the runtime (less its last line,
+which would start a run), the case's own lines and a job's records at the
+end, and runs it under dash, bash and busybox sh. Each (case, shell) pair
+is a test of its own.
+
+Usage: shell_script_runtime_test.py RUNTIME.sh [unittest options]"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+RUNTIME = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else ""
+SHELLS = {"dash": ["dash"], "bash": ["bash"], "busybox": ["busybox", "sh"]}
+STAMP = "0123456789abcdef"
+WIDTH = 96
+
+# What a job's head sets, for a job of 12 frames and two variables.
+HEAD = f"""#!/bin/sh
+set -f
+unset CDPATH IFS
+scene='scene.pov'
+include='vars.inc'
+root='R'
+frames=12
+variables=2
+render_key=feedfacefeedface
+job_stamp={STAMP}
+record_width={WIDTH}
+first_image=0
+image_digits=3
+per_task=5
+me='t.sh'
+framewise_render() {{ exec "$renderer" "$@"; }}
+framewise_after() {{ :; }}
+"""
+
+
+def record(frame, stamp=STAMP, variables=2):
+    """Frame `frame`'s record: X is the frame, Y its negative."""
+    lines = [f"#declare X = {frame}.00;", f"#declare Y = -{frame}.00;"][:variables]
+    text = "\n".join(lines) + f" // frame {frame} of job {stamp}"
+    assert len(text) < WIDTH
+    return text + " " * (WIDTH - 1 - len(text)) + "\n"
+
+
+def runtime_less_start():
+    with open(RUNTIME) as f:
+        lines = f.read().splitlines(keepends=True)
+    return "".join(lines[:-1])
+
+
+class Runtime:
+    """The cases; one subclass per shell runs them all."""
+    shell = None
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+
+    def tearDown(self):
+        shutil.rmtree(self.folder)
+
+    def run_case(self, lines, records=None, head=HEAD, env=None):
+        """(status, standard output, standard error) of the case's lines
+        after the runtime, with the records (all 12 frames') at the end."""
+        if records is None:
+            records = "".join(record(n) for n in range(1, 13))
+        path = os.path.join(self.folder, "t.sh")
+        with open(path, "w") as f:
+            f.write(head + runtime_less_start() + lines + "\nexit 0\n" + records)
+        done = subprocess.run(SHELLS[self.shell] + ["./t.sh"], cwd=self.folder, capture_output=True, text=True,
+                              env=dict(os.environ, **(env or {})), timeout=60)
+        return done.returncode, done.stdout, done.stderr
+
+    def test_runtime_ends_by_starting_a_run(self):
+        with open(RUNTIME) as f:
+            self.assertEqual(f.read().splitlines()[-1], 'framewise_main "$@"')
+
+    def test_number_reader(self):
+        # (text, whether it is a number, its value)
+        cases = [("0", True, "0"), ("000", True, "0"), ("007", True, "7"), ("12345", True, "12345"),
+                 ("0012345", True, "12345"), ("123456", False, ""), ("", False, ""), ("1x", False, ""),
+                 ("-1", False, ""), (" 1", False, ""), ("1.5", False, ""), ("99999999999999999999", False, "")]
+        lines = "".join(f"n=; if framewise_number '{text}'; then echo \"yes $n\"; else echo no; fi\n"
+                        for text, _, _ in cases)
+        status, out, err = self.run_case(lines)
+        self.assertEqual(status, 0, err)
+        self.assertEqual(out.splitlines(), [f"yes {value}" if ok else "no" for _, ok, value in cases])
+
+    def test_frame_lists(self):
+        # (arguments, status, the frames listed)
+        cases = [("3-5 9", 0, "3 4 5 9"), ("012", 0, "12"), ("1-1", 0, "1"), ("0", 2, None), ("13", 2, None),
+                 ("5-3", 2, None), ("3-13", 2, None), ("x", 2, None), ("-j 2 --force 4", 0, "4")]
+        for arguments, expected_status, frames in cases:
+            status, out, err = self.run_case(f"framewise_options {arguments}\necho $list\n")
+            self.assertEqual(status, expected_status, f"{arguments}: {err}")
+            if frames is not None:
+                self.assertEqual(out.strip(), frames, arguments)
+
+    def test_array_tasks_from_each_index(self):
+        # (variable, index, frames) with 5 frames a task: from 1, or from 0
+        # for the two that count so; the last task is cut at frame 12.
+        cases = [("SLURM_ARRAY_TASK_ID", "2", "6 7 8 9 10"), ("SGE_TASK_ID", "3", "11 12"),
+                 ("PBS_ARRAY_INDEX", "1", "1 2 3 4 5"), ("LSB_JOBINDEX", "1", "1 2 3 4 5"),
+                 ("JOB_COMPLETION_INDEX", "0", "1 2 3 4 5"), ("AWS_BATCH_JOB_ARRAY_INDEX", "0", "1 2 3 4 5"),
+                 ("JOB_COMPLETION_INDEX", "2", "11 12")]
+        clean = {k: v for k, v in os.environ.items() if not k.endswith(("TASK_ID", "_INDEX", "JOBINDEX"))}
+        for variable, index, frames in cases:
+            with self.subTest(variable=variable, index=index):
+                path = os.path.join(self.folder, "t.sh")
+                with open(path, "w") as f:
+                    f.write(HEAD + runtime_less_start() + "list=\nframewise_task_frames\necho $list\nexit 0\n")
+                done = subprocess.run(SHELLS[self.shell] + ["./t.sh"], cwd=self.folder, capture_output=True,
+                                      text=True, env=dict(clean, **{variable: index}), timeout=60)
+                self.assertEqual((done.returncode, done.stdout.strip()), (0, frames), done.stderr)
+
+    def test_records_counted_from_the_end(self):
+        # Lines added to the head move nothing; a record of another job is
+        # refused, naming the change.
+        head = HEAD.replace("set -f\n", "set -f\n#SBATCH --time=01:00:00\n# a comment of the user's\n")
+        status, out, err = self.run_case("framewise_record 7 && printf '%s\\n' \"$values\"\n"
+                                         "framewise_record 12 && printf '%s\\n' \"$values\"\n", head=head)
+        self.assertEqual(status, 0, err)
+        self.assertEqual(out, "#declare X = 7.00;\n#declare Y = -7.00;\n#declare X = 12.00;\n#declare Y = -12.00;\n")
+        records = "".join(record(n, stamp="fedcba9876543210" if n == 4 else STAMP) for n in range(1, 13))
+        status, out, err = self.run_case("framewise_record 4 || echo \"$fault\"\n", records=records)
+        self.assertEqual(out, "./t.sh has changed since this run began; run it again\n")
+
+    def test_run_include_chooses_by_frame_number(self):
+        status, out, err = self.run_case("run_dir=.\nframewise_run_include 11 12\necho \"status $?\"\n"
+                                         "cat values-12\n")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(out, "#switch (frame_number)\n#case (11)\n#declare X = 11.00;\n"
+                              "#declare Y = -11.00; // frame 11 of job 0123456789abcdef\n#break\n#case (12)\n"
+                              "#declare X = 12.00;\n#declare Y = -12.00; // frame 12 of job 0123456789abcdef\n"
+                              "#break\n#end\nstatus 0\n#declare X = 12.00;\n#declare Y = -12.00;\n")
+
+    def done_case(self, make, head=HEAD, records=None, use_stat=True):
+        """Whether frame 3 is done after `make`, shell lines run once its
+        image R002.tga and note stand as a finished frame leaves them."""
+        finish = ("force=\nscene_sum=sum\nhave_stat=\n" +
+                  ("if stat -c %s -- \"$0\" > /dev/null 2>&1; then have_stat=1; fi\n" if use_stat else "") +
+                  "printf 'image of frame 3' > R002.tga\n"
+                  "framewise_record 3\nframewise_identity R002.tga\n"
+                  "framewise_note_text 3 \"$values\" \"$identity\"\n"
+                  "mkdir -p .framewise.done && printf '%s\\n' \"$note\" > .framewise.done/R002.tga\n")
+        status, out, err = self.run_case(finish + make + "\nif framewise_is_done 3; then echo done; else echo not; fi\n",
+                                         head=head, records=records)
+        self.assertEqual(status, 0, err)
+        return out.strip()
+
+    def test_done_only_for_the_very_image_noted(self):
+        cases = [
+            ("as it was left", ":", "done"),
+            ("cut short", "printf 'image of' > R002.tga.part && mv R002.tga.part R002.tga", "not"),
+            # Another image with the same size and a time of the past, as cp
+            # -p, rsync -a, tar and unzip leave it.
+            ("restored with old times", "printf 'image of frame 9' > other && touch -d 2001-01-01 other && "
+             "cp -p other R002.tga", "not"),
+            ("the same bytes written again", "sleep 0.01; printf 'image of frame 3' > R002.tga", "not"),
+            ("removed", "rm R002.tga", "not"),
+            ("its note cut short", "head -c 20 .framewise.done/R002.tga > n && mv n .framewise.done/R002.tga", "not"),
+            ("another scene", "scene_sum=other", "not"),
+            ("forced", "force=1", "not"),
+        ]
+        for what, make, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(self.done_case(make), expected)
+
+    def test_done_without_variables(self):
+        head = HEAD.replace("variables=2", "variables=0")
+        self.assertEqual(self.done_case(":", head=head, records=""), "done")
+
+    def test_done_by_checksum_without_stat(self):
+        # Where stat tells nothing, the image's bytes are read whole.
+        cases = [(":", "done"), ("printf 'image of frame 9' > R002.tga", "not")]
+        for make, expected in cases:
+            with self.subTest(make):
+                self.assertEqual(self.done_case(make, use_stat=False), expected)
+
+    def test_image_ended_whole(self):
+        # A Targa image ends with its footer; one cut short by a kill does not.
+        lines = ("digits=2\nwork=.\n"
+                 "printf 'pixels' > frame03.tga; printf 'TRUEVISION-XFILE.\\000' >> frame03.tga\n"
+                 "printf 'pixels' > frame04.tga\n"
+                 "printf 'pixels' > frame05.tga; printf 'TRUEVISION-XFILE.\\000' >> frame05.tga; : > frame05.pov-state\n"
+                 "for n in 3 4 5 6; do if framewise_ended_whole $n; then echo $n whole; else echo $n not; fi; done\n")
+        status, out, err = self.run_case(lines)
+        self.assertEqual(out.splitlines(), ["3 whole", "4 not", "5 not", "6 not"], err)
+
+    def test_time_left(self):
+        cases = [(0, ", about 0 s left"), (119, ", about 119 s left"), (120, ", about 2 min left"),
+                 (5399, ", about 90 min left"), (5400, ", about 2 h left"), (9000, ", about 3 h left")]
+        lines = "".join(f"framewise_time_left {seconds}; echo \"$left\"\n" for seconds, _ in cases)
+        status, out, err = self.run_case(lines)
+        self.assertEqual(out.splitlines(), [said for _, said in cases], err)
+
+    def test_tally_counts_without_its_file(self):
+        # The outcome is counted in the process, whatever the run's tally
+        # file does: on a full disk it is not written.
+        lines = ("run_dir=./no-such-folder\njobs=1\ncount=3\nrun_number=1\nimage=R000.tga\n"
+                 "framewise_tell 1 r '1.0 s'\nframewise_tell 2 r '1.0 s'\nframewise_failed 3 'a reason'\n"
+                 "echo \"$rendered $failed\"\n")
+        status, out, err = self.run_case(lines)
+        self.assertEqual(out, "2 1\n", err)
+        self.assertIn("t.sh: frame 3 of 12, R000.tga: failed: a reason", err)
+
+    def test_scene_sum_follows_includes(self):
+        # The scene and what it includes by name, beside it; the job's own
+        # include file is the script's, and a missing file is passed over.
+        files = {"scene.pov": '#include "vars.inc"\n#include "part.inc"\n#include "missing.inc"\n',
+                 "part.inc": '#include "deeper.inc" // and a comment\n', "deeper.inc": "sphere {}\n",
+                 "vars.inc": "#declare X = 1;\n"}
+        for name, text in files.items():
+            with open(os.path.join(self.folder, name), "w") as f:
+                f.write(text)
+        lines = ("scene_path=$PWD/scene.pov scene_dir=$PWD\nframewise_sum_scene\necho \"$scene_sum\"\n")
+        sums = []
+        for change in (None, "vars.inc", "deeper.inc"):
+            if change:
+                with open(os.path.join(self.folder, change), "a") as f:
+                    f.write("// changed\n")
+            status, out, err = self.run_case(lines)
+            self.assertEqual(status, 0, err)
+            sums.append(out)
+        self.assertEqual(sums[0], sums[1], "the job's include file counted as the scene's")
+        self.assertNotEqual(sums[1], sums[2], "a file the scene includes through another was not followed")
+
+
+for name, _ in SHELLS.items():
+    globals()[f"Under_{name}"] = type(f"Under_{name}", (Runtime, unittest.TestCase), {"shell": name})
+
+if __name__ == "__main__":
+    missing = [s[0] for s in SHELLS.values() if shutil.which(s[0]) is None]
+    if missing:
+        print(f"skipped: {' '.join(missing)} not found")
+        sys.exit(77)
+    unittest.main()
