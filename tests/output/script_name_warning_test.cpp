@@ -15,6 +15,11 @@ namespace {
 
 using ScriptName = testing::ScratchFolder;
 
+Job with_root(Job job, const std::string& root) {
+  job.settings.frame_root.assign(root);
+  return job;
+}
+
 Job job_named(const std::string& script, const std::string& scene, const std::string& include, ScriptShell shell) {
   Job job;
   job.settings.script_file.assign(script);
@@ -45,11 +50,36 @@ TEST_F(ScriptName, RefusesAScriptOverTheFilesTheJobRendersFrom) {
       {job_named("a.sh", "ball.pov", "in/anim.inc", sh), ""},
       {job_named("a.bat", "ball.pov", "/tmp/anim.inc", dos), ""},  // DOS writes the include file where it is named
       {job_named("", "", "", dos), ""},                            // no file: its own failure says so
+      {with_root(job_named("a.sh", "ball.pov", "anim.inc", sh), "../R"),
+       "the image root ../R climbs out of its folder"},
+      {with_root(job_named("a.sh", "ball.pov", "anim.inc", sh), "a/../"),
+       "the image root a/../ climbs out of its folder"},
+      {with_root(job_named("a.sh", "ball.pov", "anim.inc", sh), "/renders/R"), ""},  // images elsewhere, notes here
+      {with_root(job_named("a.bat", "ball.pov", "anim.inc", dos), "../R"), ""},       // the DOS renderer's own names
   };
   for (const Case& c : cases) {
     const std::string& script = c.job.settings.script_file.value;
     EXPECT_EQ(script_name_fault(c.job).value_or(""), c.fault) << script;
     EXPECT_EQ(script_name_warning(c.job).empty(), c.fault.empty()) << script;
+  }
+}
+
+// Each frame of a shell script renders in the whole job's animation loop;
+// a typed switch that set the loop too is refused, in any case and in an
+// option file's form. The DOS script renders each frame as a still.
+TEST_F(ScriptName, RefusesSwitchesThatSetTheAnimationOfAShellScript) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"+KFF5", "+KFF5"}, {"+q -kfi", "-kfi"}, {"+K0.5", "+K0.5"}, {"+KC", "+KC"}, {"+sf3", "+sf3"},
+      {"+EF4", "+EF4"}, {"clock=1", "clock=1"}, {"+a +SC.5", ""}, {"+d +v", ""}, {"+k", "+k"}, {"+a0.3", ""},
+  };
+  for (const auto& [typed, refused] : cases) {
+    Job job = job_named("a.sh", "ball.pov", "anim.inc", ScriptShell::sh);
+    job.settings.antialias_switch.assign(typed);  // the widest switch, 7 characters
+    const std::string fault =
+        refused.empty() ? "" : "the switch " + refused + " sets the animation, which the script sets for each frame";
+    EXPECT_EQ(script_name_fault(job).value_or(""), fault) << typed;
+    job.script_shell = ScriptShell::dos;
+    EXPECT_EQ(script_name_fault(job).value_or(""), "") << typed;
   }
 }
 
