@@ -213,14 +213,15 @@ framewise_sum_scene() {
     }' "$scene_path" | cksum)
 }
 
-# What the image at $1 is, into identity: its size, time and file number
-# where stat tells them, so that a file put there since, whatever its
-# times, differs; else its checksum, read whole. The part that a move to
-# another disk keeps, into kept.
+# What the image at $1 is, into identity: its size, its times of change
+# and of its last change of any kind, and its file number, where stat
+# tells them, so that a file put there or written since, whatever its
+# times, differs; else its checksum, read whole. The part that a move
+# keeps, into kept.
 framewise_identity() {
   if [ -n "$have_stat" ]; then
-    identity=$(TZ=UTC0 stat -c '%s %y @ %i' -- "$1") || return 1
-    kept=${identity% @ *}
+    identity=$(TZ=UTC0 stat -c '%s %y | %z @ %i' -- "$1") || return 1
+    kept=${identity%% | *}
   else
     identity=$(cksum < "$1") || return 1
     kept=$identity
@@ -590,6 +591,15 @@ framewise_stopped() {
   printf %s "$line_start" >&2 2> /dev/null
   trap - "$1"
   kill -s "$1" $$
+  # Where the shell ignores the signal itself (bash and busybox sh ignore
+  # QUIT), its status says it.
+  case $1 in
+    HUP) exit 129 ;;
+    INT) exit 130 ;;
+    QUIT) exit 131 ;;
+    PIPE) exit 141 ;;
+    *) exit 143 ;;
+  esac
 }
 
 # A worker or watcher stopped by the script: its renderer, watcher and

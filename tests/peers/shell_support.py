@@ -90,14 +90,28 @@ for frame in range(first, last + 1):
 """.replace("@NOTE@", NOTE)
 
 # The per-frame command's stand-in, found on PATH as `post` and as `-post`;
-# with AFTER_FAIL set it fails, with AFTER_SAY set it writes a line.
+# with AFTER_FAIL set it fails, or with AFTER_FAIL_ON only on that image;
+# with AFTER_SAY set it writes a line. AFTER_HOLD holds it that many
+# seconds, its number in the file AFTER_PID names; AFTER_WAIT_FOR until
+# that file stands.
 AFTER = r"""#!/usr/bin/env python3
 import json, os, sys, time
 @NOTE@
 note("after", {"args": sys.argv[1:], "cwd": os.getcwd()})
 if os.environ.get("AFTER_SAY"):
     print("post " + " ".join(sys.argv[1:]))
-sys.exit(4 if os.environ.get("AFTER_FAIL") else 0)
+if os.environ.get("AFTER_PID"):
+    with open(os.environ["AFTER_PID"] + ".part", "w") as f:
+        f.write(str(os.getpid()))
+    os.replace(os.environ["AFTER_PID"] + ".part", os.environ["AFTER_PID"])
+if os.environ.get("AFTER_HOLD"):
+    time.sleep(float(os.environ["AFTER_HOLD"]))
+if os.environ.get("AFTER_WAIT_FOR"):
+    deadline = time.time() + 60
+    while not os.path.exists(os.environ["AFTER_WAIT_FOR"]) and time.time() < deadline:
+        time.sleep(0.02)
+failing = os.environ.get("AFTER_FAIL") or os.environ.get("AFTER_FAIL_ON") in sys.argv[1:]
+sys.exit(4 if failing else 0)
 """.replace("@NOTE@", NOTE)
 
 

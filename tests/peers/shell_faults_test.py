@@ -1,0 +1,353 @@
+#!/usr/bin/env python3
+"""What a night's render can meet, tried on the shell script as an unlucky
+user would meet it: a full disk, a renderer killed while it writes an
+image, two versions of a job racing on a frame, a job without variables,
+an image restored with old times, an edited head, a scene that reads the
+frame number, signals of every kind, a failure in the middle of a run, and
+the messages for a missing scene or images' folder. The cases with
+stand-ins run under dash, bash and busybox sh; those with Debian's POV-Ray
+3.7 compare pixels against lone renders of the frames. Each (case, shell)
+pair is a test of its own.
+
+Usage: shell_faults_test.py PROGRAM EXAMPLES_FOLDER [unittest options]"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from peer_support import eventually, job_answers, read_tga
+from shell_support import (dos_frames, install_standins, private_folders, processes_in, records, renderers_in,
+                           write_script)
+
+BINARY = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 2 else ""
+EXAMPLES = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else ""
+SHELLS = {"dash": ["dash"], "bash": ["bash"], "busybox": ["busybox", "sh"]}
+IMAGES = ["BALL%03d.tga" % n for n in range(12)]
+HAVE_POVRAY = shutil.which("povray") is not None
+
+
+def example_answers(script="a.sh"):
+    with open(os.path.join(EXAMPLES, "ball-answers.txt")) as f:
+        return f.read().replace("ball.bat", script)
+
+
+def image_files(folder):
+    return sorted(n for n in os.listdir(folder) if n.endswith(".tga"))
+
+
+def pixels(folder, names=IMAGES):
+    return {name: read_tga(os.path.join(folder, name)) for name in names}
+
+
+class JobFolder:
+    """A job's folder with the example scene and the stand-ins; what the
+    cases share."""
+    shell = None
+
+    def setUp(self):
+        self.top = tempfile.mkdtemp()
+        self.folder = os.path.join(self.top, "job")
+        os.mkdir(self.folder)
+        shutil.copy(os.path.join(EXAMPLES, "ball.pov"), self.folder)
+        self.env = install_standins(self.folder)
+
+    def tearDown(self):
+        for name in os.listdir(self.top):
+            path = os.path.join(self.top, name)
+            if os.path.ismount(path):
+                subprocess.run(["umount", "-l", path])
+        shutil.rmtree(self.top)
+
+    def command(self, args):
+        return SHELLS[self.shell] + list(args)
+
+    def run_script(self, *args, env=None, cwd=None, status=0, timeout=300):
+        done = subprocess.run(self.command(args or ["./a.sh"]), cwd=cwd or self.folder, capture_output=True,
+                              env=env or self.env, timeout=timeout)
+        said = done.stderr.decode(errors="replace")
+        if status is not None:
+            self.assertEqual(done.returncode, status, f"{args}: {said[-2000:]}")
+        return said
+
+    def write(self, answers=None, folder=None, shell="sh"):
+        write_script(BINARY, folder or self.folder, answers or example_answers(), shell=shell)
+
+    def nothing_left(self, what, folder=None):
+        folder = folder or self.folder
+        self.assertEqual(private_folders(folder), [], f"{what}: private folders left")
+        self.assertTrue(eventually(lambda: not processes_in(folder + os.sep + ".framewise-"), 5),
+                        f"{what}: processes of the run left")
+
+    def povray_env(self, folder):
+        env = {k: v for k, v in self.env.items() if k != "POVRAY"}
+        return dict(env, HOME=folder)  # the renderer keeps its settings there
+
+    def lone_render(self, frame, answers=None):
+        """Frame `frame`'s pixels as a run of that frame alone in a folder of
+        its own renders them."""
+        folder = os.path.join(self.top, f"lone-{frame}-{len(os.listdir(self.top))}")
+        os.mkdir(folder)
+        shutil.copy(os.path.join(EXAMPLES, "ball.pov"), folder)
+        shutil.copy(os.path.join(self.folder, "ball.pov"), folder)
+        self.write(answers, folder)
+        self.run_script("./a.sh", str(frame), env=self.povray_env(folder), cwd=folder)
+        return read_tga(os.path.join(folder, IMAGES[frame - 1]))
+
+
+
+class Faults(JobFolder):
+    """The cases with stand-ins; one subclass per shell runs them."""
+
+    # --- Every failure counted
+
+    def test_a_full_disk_ends_with_status_1_and_says_so(self):
+        if not HAVE_POVRAY or os.geteuid() != 0:
+            self.skipTest("needs POV-Ray and root, to mount a small tmpfs")
+        disk = os.path.join(self.top, "disk")
+        os.mkdir(disk)
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1200k", "tmpfs", disk]).returncode != 0:
+            self.skipTest("cannot mount a tmpfs")
+        shutil.copy(os.path.join(EXAMPLES, "ball.pov"), disk)
+        self.write(folder=disk)
+        said = self.run_script(env=self.povray_env(disk), cwd=disk, status=1)
+        last = said.splitlines()[-1]
+        counts = [int(w) for w in last.replace(",", "").split() if w.isdigit()]
+        self.assertRegex(last, r"a\.sh: done: \d+ rendered, 0 skipped, [1-9]\d* failed(, \d+ not tried)?, in ", said)
+        self.assertEqual(sum(counts[:1] + counts[2:]), 12, last)
+        self.nothing_left("a full disk", disk)
+
+    def test_a_failure_stops_its_run(self):
+        # The per-frame command fails on frame 3: no later frame of that
+        # start of the renderer is finished, nor is its command run, and
+        # the frames never tried are counted.
+        self.write(example_answers().replace("\n\n", "\npost\n", 1))
+        said = self.run_script(env=dict(self.env, AFTER_FAIL_ON="BALL002.tga"), status=1)
+        self.assertIn("a.sh: frame 3 of 12, BALL002.tga: failed: the per-frame command failed with status 4\n", said)
+        self.assertIn("done: 2 rendered, 0 skipped, 1 failed, 9 not tried, in ", said.splitlines()[-1])
+        afters = sorted(r["args"][-1] for r in records(self.folder, "after"))
+        self.assertEqual(afters, IMAGES[:3])
+        self.assertEqual(image_files(self.folder), IMAGES[:3])
+        self.nothing_left("a failing per-frame command")
+        records(self.folder)
+        self.run_script()
+        self.assertEqual(sorted(r["frame"] for r in records(self.folder)), list(range(3, 13)))
+
+    def test_a_failed_frames_log_goes_once_it_renders(self):
+        self.write()
+        self.run_script("./a.sh", "3", env=dict(self.env, STANDIN_FAIL="#declare BALL = -0.40;"), status=1)
+        self.assertTrue(os.path.exists(os.path.join(self.folder, "BALL002.log")))
+        self.run_script("./a.sh", "3")
+        self.assertFalse(os.path.exists(os.path.join(self.folder, "BALL002.log")))
+
+    # --- Done means this job's whole image
+
+    def test_the_first_task_of_0_based_schedulers(self):
+        self.write()
+        clean = {k: v for k, v in self.env.items() if not k.endswith(("TASK_ID", "_INDEX", "JOBINDEX"))}
+        for variable in ("JOB_COMPLETION_INDEX", "AWS_BATCH_JOB_ARRAY_INDEX"):
+            self.run_script("./a.sh", "--array-task", "--frames-per-task", "2", env=dict(clean, **{variable: "0"}))
+            self.assertEqual(sorted(r["frame"] for r in records(self.folder)), [1, 2], variable)
+            for name in image_files(self.folder):
+                os.remove(os.path.join(self.folder, name))
+
+    def test_a_job_without_variables_resumes(self):
+        answers = job_answers(script="a.sh", include="anim.inc", scene="ball.pov", root="R", batch="", width=80,
+                              height=60, frames=3, variables=[])
+        self.write(answers)
+        self.run_script()
+        said = self.run_script()
+        self.assertIn("done: 0 rendered, 3 skipped, 0 failed, in ", said)
+
+    def test_an_image_restored_with_old_times_is_rendered_over(self):
+        self.write()
+        self.run_script()
+        records(self.folder)
+        image = os.path.join(self.folder, "BALL002.tga")
+        # Another frame's image copied over it with its times, as cp -p,
+        # rsync -a, tar x and unzip leave it; then the same size, written
+        # in place, and its time set back.
+        subprocess.run(["cp", "-p", os.path.join(self.folder, "BALL005.tga"), image], check=True)
+        self.run_script()
+        self.assertEqual([r["frame"] for r in records(self.folder)], [3])
+        stat = os.stat(image)
+        with open(image, "r+b") as f:
+            f.write(b"x")
+        os.utime(image, ns=(stat.st_atime_ns, stat.st_mtime_ns))
+        self.run_script()
+        self.assertEqual([r["frame"] for r in records(self.folder)], [3])
+
+    def test_lines_added_to_the_head_change_nothing(self):
+        self.write(example_answers("a.bat"), shell="dos")
+        self.write()
+        path = os.path.join(self.folder, "a.sh")
+        with open(path, "rb") as f:
+            text = f.read()
+        edited = text.replace(b"#SBATCH --array=1-12\n", b"#SBATCH --array=1-12\n#SBATCH --time=01:00:00\n#$ -cwd\n")
+        self.assertNotEqual(edited, text)
+        with open(path, "wb") as f:
+            f.write(edited)
+        self.run_script("./a.sh", "-j", "2")
+        got = {r["frame"]: r["files"]["anim.inc"].split("\n")[:-1] for r in records(self.folder)}
+        expected = dos_frames(os.path.join(self.folder, "a.bat"))
+        self.assertEqual(got, {n: lines for n, lines in enumerate(expected, 1)})
+        # A record rewritten is still refused, naming the change.
+        at = edited.rindex(b" // frame 12 of job ") + len(b" // frame 12 of job ")
+        with open(path, "wb") as f:
+            f.write(edited[:at] + b"0" * 16 + edited[at + 16:])
+        said = self.run_script("./a.sh", "--force", "12", status=1)
+        self.assertIn("a.sh has changed since this run began; run it again", said)
+
+    def test_a_root_in_a_missing_folder_fails_before_anything_renders(self):
+        self.write(example_answers().replace("\nBALL\n", "\nout/B\n", 1))
+        said = self.run_script(status=1)
+        self.assertEqual(said, "a.sh: the images' folder, out, does not exist\n")
+        self.assertEqual(records(self.folder), [])
+        os.mkdir(os.path.join(self.folder, "out"))
+        self.run_script("./a.sh", "1")
+        self.assertEqual(sorted(os.listdir(os.path.join(self.folder, "out"))), ["B000.tga"])
+        self.assertTrue(os.path.isfile(os.path.join(self.folder, ".framewise.done", "out", "B000.tga")))
+
+    # --- Messages
+
+    def test_a_missing_scene_or_another_folder_is_one_line(self):
+        self.write()
+        os.rename(os.path.join(self.folder, "ball.pov"), os.path.join(self.folder, "moved.pov"))
+        said = self.run_script(status=1)
+        self.assertEqual(said, f"a.sh: cannot read the scene, ball.pov, from {self.folder}: run the script in the "
+                               "job's folder\n")
+        os.rename(os.path.join(self.folder, "moved.pov"), os.path.join(self.folder, "ball.pov"))
+        said = self.run_script("job/a.sh", cwd=self.top, status=1)
+        self.assertEqual(said, f"a.sh: cannot read the scene, ball.pov, from {self.top}: run the script in the "
+                               "job's folder\n")
+        self.assertEqual(records(self.folder), [])
+
+    # --- Signals
+
+    def start_held(self, *args, env=None):
+        pid_file = os.path.join(self.folder, "renderer.pid")
+        started = subprocess.Popen(self.command(args or ["./a.sh"]), cwd=self.folder, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL,
+                                   env=env or dict(self.env, STANDIN_HOLD="60", STANDIN_PID=pid_file))
+        return started, pid_file
+
+    def test_quit_leaves_nothing(self):
+        self.write()
+        started, pid_file = self.start_held("./a.sh", "1-3")
+        self.assertTrue(eventually(lambda: os.path.exists(pid_file) and renderers_in(self.folder)))
+        time.sleep(0.2)  # the watcher started too
+        started.send_signal(signal.SIGQUIT)
+        started.wait(timeout=5)
+        # bash and busybox sh ignore QUIT in themselves, so end with its status.
+        self.assertIn(started.returncode, (-signal.SIGQUIT, 128 + signal.SIGQUIT))
+        self.nothing_left("SIGQUIT")
+        self.assertEqual(image_files(self.folder), [])
+
+    def test_a_broken_pipe_leaves_nothing(self):
+        # Standard error read by a program that stops reading: the run
+        # ends there, with every image in place whole and noted, the rest
+        # removed.
+        self.write()
+        done = subprocess.run(" ".join(self.command(["./a.sh", "2>&1"])) + " | head -n 2", shell=True,
+                              cwd=self.folder, env=dict(self.env, STANDIN_SLEEP="0.2"), capture_output=True,
+                              timeout=120)
+        self.assertEqual(len(done.stdout.splitlines()), 2)
+        self.nothing_left("a broken pipe")
+        noted = os.listdir(os.path.join(self.folder, ".framewise.done"))
+        self.assertLess(len(image_files(self.folder)), 12)
+        self.assertEqual(sorted(n for n in noted if os.path.getsize(os.path.join(self.folder, ".framewise.done", n))),
+                         image_files(self.folder))
+
+    def test_a_signal_stops_the_per_frame_command(self):
+        self.write(example_answers().replace("\n\n", "\npost\n", 1))
+        after_pid = os.path.join(self.folder, "after.pid")
+        for args in (["./a.sh", "1"], ["./a.sh", "1-3"]):
+            started, _ = self.start_held(*args, env=dict(self.env, AFTER_HOLD="60", AFTER_PID=after_pid))
+            self.assertTrue(eventually(lambda: os.path.exists(after_pid)), args)
+            with open(after_pid) as f:
+                command = int(f.read())
+            os.remove(after_pid)
+            began = time.time()
+            started.send_signal(signal.SIGTERM)
+            started.wait(timeout=5)
+            self.assertLess(time.time() - began, 2, args)
+            self.assertEqual(started.returncode, -signal.SIGTERM, args)
+            self.assertTrue(eventually(lambda: not os.path.exists(f"/proc/{command}"), 2), f"{args}: it still runs")
+            self.nothing_left(f"{args}: SIGTERM during the per-frame command")
+
+
+class WithTheRenderer(JobFolder):
+    """The cases with Debian's POV-Ray 3.7, pixel for pixel, under one
+    shell."""
+
+    def test_a_kill_while_the_image_is_written_leaves_no_frame_done(self):
+        # The renderer drops its state file before it writes an image in 4
+        # KB writes; killed then, it leaves the image cut short.
+        self.write()
+        cutting = os.path.join(self.folder, "cutting-povray")
+        with open(cutting, "w") as f:
+            f.write('#!/bin/sh\npovray "$@" || exit\nfor f in frame*.tga; do last=$f; done\n'
+                    'head -c 28672 "$last" > cut && mv cut "$last"\nkill -9 $$\n')
+        os.chmod(cutting, 0o755)
+        env = self.povray_env(self.folder)
+        for frames in (["5"], ["7-9"]):
+            said = self.run_script("./a.sh", *frames, env=dict(env, POVRAY=cutting), status=1)
+            last = "BALL004.tga" if frames == ["5"] else "BALL008.tga"
+            self.assertRegex(said, rf"frame \d+ of 12, {last}: failed: the renderer ended with status 137", said)
+            self.assertNotIn(last, image_files(self.folder), frames)
+            self.nothing_left(f"killed while writing, frames {frames}")
+        self.run_script("./a.sh", "5", "7-9", env=env)
+        self.assertEqual(image_files(self.folder), ["BALL004.tga", "BALL006.tga", "BALL007.tga", "BALL008.tga"])
+        for frame in (5, 9):
+            self.assertEqual(read_tga(os.path.join(self.folder, IMAGES[frame - 1])), self.lone_render(frame), frame)
+
+    def test_two_versions_racing_on_a_frame(self):
+        # The new version's per-frame command is slow; meanwhile the old
+        # version, a scheduler's spooled copy, say, puts its own image of
+        # frame 5 in place. The new version's next run renders it again.
+        old = example_answers("old.sh").replace("\n\n", "\npost\n", 1)
+        new = old.replace("old.sh", "a.sh").replace("\n45\n", "\n90\n")
+        self.write(old)
+        self.write(new)
+        env = self.povray_env(self.folder)
+        old_done = os.path.join(self.folder, "old-done")
+        started = subprocess.Popen(self.command(["./a.sh", "5"]), cwd=self.folder, stderr=subprocess.PIPE,
+                                   env=dict(env, AFTER_WAIT_FOR=old_done))
+        self.assertTrue(eventually(lambda: "BALL004.tga" in image_files(self.folder), 60))
+        self.run_script("./old.sh", "5", env=env)
+        open(old_done, "w").close()
+        self.assertEqual(started.wait(timeout=60), 0, started.stderr.read())
+        said = self.run_script("./a.sh", "5", env=env)
+        self.assertIn("done: 1 rendered, 0 skipped", said)
+        self.assertEqual(read_tga(os.path.join(self.folder, "BALL004.tga")), self.lone_render(5, new))
+
+    def test_a_frame_sees_the_same_animation_however_it_renders(self):
+        # A background from frame_number, clock_on and the loop's bounds:
+        # a run of frames, -j and frames alone draw the same pixels.
+        with open(os.path.join(self.folder, "ball.pov"), "a") as f:
+            f.write("background { rgb <frame_number / 12, (clock_on ? 1 : 0), "
+                    "initial_frame / 2 + final_frame / 24 + clock> }\n")
+        self.write()
+        env = self.povray_env(self.folder)
+        self.run_script("./a.sh", "1-4", env=env)
+        run = pixels(self.folder, IMAGES[:4])
+        for args in (["--force", "2"], ["--force", "3", "4"], ["--force", "-j", "2", "1-4"]):
+            self.run_script("./a.sh", *args, env=env)
+            self.assertEqual(pixels(self.folder, IMAGES[:4]), run, args)
+        self.assertEqual(run[IMAGES[1]], self.lone_render(2))
+
+
+for name in SHELLS:
+    globals()[f"Under_{name}"] = type(f"Under_{name}", (Faults, unittest.TestCase), {"shell": name})
+globals()["WithTheRenderer_dash"] = unittest.skipUnless(HAVE_POVRAY, "POV-Ray is missing")(
+    type("WithTheRenderer_dash", (WithTheRenderer, unittest.TestCase), {"shell": "dash"}))
+
+if __name__ == "__main__":
+    missing = [s[0] for s in SHELLS.values() if shutil.which(s[0]) is None]
+    if missing or (os.environ.get("FRAMEWISE_REQUIRE_PEERS") and not HAVE_POVRAY):
+        print(f"skipped: {' '.join(missing) or 'povray'} not found")
+        sys.exit(1 if os.environ.get("FRAMEWISE_REQUIRE_PEERS") else 77)
+    unittest.main()
