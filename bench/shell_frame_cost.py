@@ -24,19 +24,22 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from largest_job import answers  # noqa: E402
 
 # A renderer that does nothing but leave the images it is asked for:
-# frame.tga, or frameN.tga for each frame of +KFI to +KFF.
+# frame.tga, or frameN.tga for each frame of +SF to +EF (or +KFI to +KFF),
+# N in as many digits as +KFF.
 NO_RENDER = """#!/bin/sh
-first= last= out=
+first= last= out= from= to=
 for a; do
   case $a in
     +KFI*) first=${a#+KFI} ;;
     +KFF*) last=${a#+KFF} ;;
+    +SF*) from=${a#+SF} ;;
+    +EF*) to=${a#+EF} ;;
     +O*) out=${a#+O} ;;
   esac
 done
 if [ -z "$first" ]; then : > "$out"; exit; fi
-n=$first
-while [ "$n" -le "$last" ]; do
+n=${from:-$first}
+while [ "$n" -le "${to:-$last}" ]; do
   p=$n
   while [ ${#p} -lt ${#last} ]; do p=0$p; done
   : > "${out%.tga}$p.tga"
@@ -60,6 +63,7 @@ def main():
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
     with tempfile.TemporaryDirectory() as folder:
         shutil.copy(os.path.join(examples, "ball.pov"), folder)
+        shutil.copy(os.path.join(examples, "ball.pov"), os.path.join(folder, "scene.pov"))  # the largest job's
         with open(os.path.join(examples, "ball-answers.txt")) as f:
             ball = f.read().replace("ball.bat", "ball.sh")
         for name, text in (("ball.sh", ball), ("big.bat", answers(32767))):

@@ -277,6 +277,7 @@ std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::s
       // line.
       {"@CODE:AFTER@",
        after.empty() ? ":" : "printf %s \"$line_start\" >&2\n  framewise_exec" + join_words(after) + " \"$1\""},
+      {"@NUMBER:AFTER_COMMAND@", after.empty() ? "0" : "1"},
       {"@WORDS:SWITCHES@", switch_words(s)},
       {"@WORDS:SIZE@", shell_word("+w" + std::to_string(s.width)) + " " + shell_word("+h" + std::to_string(s.height))},
       {"@WORD:SCENE@", shell_word(s.scene_file.value)},

@@ -55,7 +55,8 @@ framewise_render() {
   exec "$renderer" -D ${threads:+"+WT$threads"}@WORDS:SWITCHES@ +ft @WORDS:SIZE@ "$@"
 }
 
-# The per-frame command, given the image's name.
+# The per-frame command, given the image's name, where the job has one.
+after_command=@NUMBER:AFTER_COMMAND@
 framewise_after() {
   @CODE:AFTER@
 }

@@ -176,9 +176,9 @@ framewise_run_include() {
 # includes by a literal name, found beside it or in the renderer's own
 # library, all but the job's include file, which the script writes.
 framewise_sum_scene() {
-  scene_sum=$(awk -v skip="$include" -v dirs="$scene_dir
-/usr/local/share/povray-3.7/include
-/usr/share/povray-3.7/include" '
+  # Names go in as arguments, which awk takes as they are (-v would read
+  # backslashes in them as escapes).
+  scene_sum=$(awk '
     function readable(path,  line) {
       if ((getline line < path) < 0) return 0
       close(path)
@@ -207,19 +207,30 @@ framewise_sum_scene() {
       close(file)
     }
     BEGIN {
-      folders = split(dirs, folder, "\n")
+      skip = ARGV[2]
+      folders = split(ARGV[3] "\n/usr/local/share/povray-3.7/include\n/usr/share/povray-3.7/include", folder, "\n")
       visit(ARGV[1], "")
       exit
-    }' "$scene_path" | cksum)
+    }' "$scene_path" "$include" "$scene_dir" | cksum)
 }
 
-# What the image at $1 is, into identity: its size, its times of change
+# What the image at $1 is, into identity (whether stat tells it is found
+# out once, into have_stat): its size, its times of change
 # and of its last change of any kind, and its file number, where stat
 # tells them, so that a file put there or written since, whatever its
 # times, differs; else its checksum, read whole. The part that a move
 # keeps, into kept.
 framewise_identity() {
-  if [ -n "$have_stat" ]; then
+  if [ -z "$have_stat" ]; then
+    if identity=$(TZ=UTC0 stat -c '%s %y | %z @ %i' -- "$1" 2> /dev/null); then
+      have_stat=1
+      kept=${identity%% | *}
+      return
+    fi
+    have_stat=0
+    if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
+  fi
+  if [ "$have_stat" -eq 1 ]; then
     identity=$(TZ=UTC0 stat -c '%s %y | %z @ %i' -- "$1") || return 1
     kept=${identity%% | *}
   else
@@ -327,18 +338,18 @@ framewise_call_after() {
   [ "$after_status" -eq 0 ]
 }
 
-# A program as named, in place of this process where it is one, so that a
-# signal to this process reaches the program; a built-in command as it is.
+# A program as named, in place of this process, so that a signal to this
+# process reaches the program; never a function of the script's. A name
+# that begins with "-" is found first, as exec would read it as an option.
 framewise_exec() {
-  if found=$(command -v -- "$1"); then
-    case $found in
-      */*)
-        shift
-        exec "$found" "$@"
-        ;;
-    esac
-  fi
-  command -- "$@"
+  case $1 in
+    -*)
+      found=$(command -v -- "$1") || found=./$1
+      shift
+      set -- "$found" "$@"
+      ;;
+  esac
+  exec "$@"
 }
 
 # Frame $1's image into place, its per-frame command, its note, of the
@@ -360,8 +371,10 @@ framewise_finish() {
   framewise_identity "$image" || identity=
   log=${image%.tga}.log
   if [ -f "$log" ]; then rm -f -- "$log"; fi
-  framewise_call_after "$image" ||
-    { framewise_failed "$1" "the per-frame command failed with status $after_status"; return; }
+  if [ "$after_command" -eq 1 ] && ! framewise_call_after "$image"; then
+    framewise_failed "$1" "the per-frame command failed with status $after_status"
+    return
+  fi
   if [ -n "$identity" ] && [ "$kept" = "$made_kept" ]; then
     values=
     if [ "$variables" -gt 0 ]; then
@@ -849,7 +862,6 @@ framewise_sort_frames() {
   skipped=0
   count=0
   todo=
-  if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
   for n in $list; do
     if framewise_is_done "$n"; then
       skipped=$((skipped + 1))

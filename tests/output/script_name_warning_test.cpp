@@ -55,7 +55,7 @@ TEST_F(ScriptName, RefusesAScriptOverTheFilesTheJobRendersFrom) {
       {with_root(job_named("a.sh", "ball.pov", "anim.inc", sh), "a/../"),
        "the image root a/../ climbs out of its folder"},
       {with_root(job_named("a.sh", "ball.pov", "anim.inc", sh), "/renders/R"), ""},  // images elsewhere, notes here
-      {with_root(job_named("a.bat", "ball.pov", "anim.inc", dos), "../R"), ""},       // the DOS renderer's own names
+      {with_root(job_named("a.bat", "ball.pov", "anim.inc", dos), "../R"), ""},      // the DOS renderer's own names
   };
   for (const Case& c : cases) {
     const std::string& script = c.job.settings.script_file.value;
@@ -69,8 +69,9 @@ TEST_F(ScriptName, RefusesAScriptOverTheFilesTheJobRendersFrom) {
 // option file's form. The DOS script renders each frame as a still.
 TEST_F(ScriptName, RefusesSwitchesThatSetTheAnimationOfAShellScript) {
   const std::pair<std::string, std::string> cases[] = {
-      {"+KFF5", "+KFF5"}, {"+q -kfi", "-kfi"}, {"+K0.5", "+K0.5"}, {"+KC", "+KC"}, {"+sf3", "+sf3"},
-      {"+EF4", "+EF4"}, {"clock=1", "clock=1"}, {"+a +SC.5", ""}, {"+d +v", ""}, {"+k", "+k"}, {"+a0.3", ""},
+      {"+KFF5", "+KFF5"}, {"+q -kfi", "-kfi"}, {"+K0.5", "+K0.5"},     {"+KC", "+KC"},
+      {"+sf3", "+sf3"},   {"+EF4", "+EF4"},    {"clock=1", "clock=1"}, {"+a +SC.5", ""},
+      {"+d +v", ""},      {"+k", "+k"},        {"+a0.3", ""},
   };
   for (const auto& [typed, refused] : cases) {
     Job job = job_named("a.sh", "ball.pov", "anim.inc", ScriptShell::sh);

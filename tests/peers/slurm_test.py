@@ -214,7 +214,7 @@ def main():
             # one line runs it in the folder.
             folder = os.path.join(top, "largest")
             os.mkdir(folder)
-            shutil.copy(os.path.join(EXAMPLES, "ball.pov"), folder)
+            shutil.copy(os.path.join(EXAMPLES, "ball.pov"), os.path.join(folder, "scene.pov"))
             subprocess.run([BINARY, "--shell=sh"], input=largest_job_answers(32767).encode(), cwd=folder,
                            capture_output=True, check=True)
             script = "big.bat"

@@ -72,7 +72,8 @@ framewise_render() {
   exec "$renderer" -D ${threads:+"+WT$threads"} '+q9' '+v' '+a0.2' '+' '+x' '-p' +ft '+w320' '+h200' "$@"
 }
 
-# The per-frame command, given the image's name.
+# The per-frame command, given the image's name, where the job has one.
+after_command=0
 framewise_after() {
   :
 }

@@ -74,7 +74,8 @@ framewise_render() {
   exec "$renderer" -D ${threads:+"+WT$threads"} '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w320' '+h200' "$@"
 }
 
-# The per-frame command, given the image's name.
+# The per-frame command, given the image's name, where the job has one.
+after_command=1
 framewise_after() {
   printf %s "$line_start" >&2
   framewise_exec 'post' "$1"
