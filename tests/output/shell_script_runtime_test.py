@@ -164,6 +164,9 @@ class Runtime:
             ("removed", "rm R002.tga", "not"),
             ("its note cut short", "head -c 20 .framewise.done/R002.tga > n && mv n .framewise.done/R002.tga", "not"),
             ("another scene", "scene_sum=other", "not"),
+            # Switches, size, names or per-frame command of another job.
+            ("another render key", "render_key=0000000000000000", "not"),
+            ("other values", "framewise_record() { values='#declare X = 9.00;'; }", "not"),
             ("forced", "force=1", "not"),
         ]
         for what, make, expected in cases:
