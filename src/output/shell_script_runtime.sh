@@ -102,13 +102,10 @@ framewise_count() {
   framewise_fail "$1 needs a count of at least 1, not: $2" 2
 }
 
-# Frames $1 to $2 at the end of the list of frames to render.
+# Frames $1 to $2 at the end of the list of frames to render, as a range:
+# the list is spelt out once, by framewise_sort_frames.
 framewise_add_frames() {
-  next=$1
-  while [ "$next" -le "$2" ]; do
-    list="$list $next"
-    next=$((next + 1))
-  done
+  list="$list $1-$2"
 }
 
 # Frame $1's image name, into image, and its note's, into done_note.
@@ -248,24 +245,6 @@ framewise_note_text() {
 $2"; fi
   note="$note
 image $3"
-}
-
-# Whether frame $1 is done: its note says that a render of this frame's
-# values, switches, size, names and per-frame command, and of the scene as
-# it reads now, made the very file that stands at its image's name, and
-# that its per-frame command then succeeded. Anything else at the image's
-# name is rendered over: a file cut short, put there by another job, by
-# another version of this job or by a copy with old times.
-framewise_is_done() {
-  framewise_image "$1"
-  [ -z "$force" ] && [ -f "$image" ] && [ -f "$done_note" ] || return 1
-  noted=
-  while IFS= read -r line; do noted="$noted${noted:+
-}$line"; done < "$done_note"
-  framewise_record "$1" || framewise_fail "frame $1: $fault"
-  framewise_identity "$image" || return 1
-  framewise_note_text "$1" "$values" "$identity"
-  [ "$noted" = "$note" ]
 }
 
 # --- One run of frames
@@ -763,7 +742,7 @@ framewise_options() {
         ;;
       *)
         framewise_frame_number "$1"
-        list="$list $n"
+        framewise_add_frames "$n" "$n"
         ;;
     esac
     shift
@@ -855,24 +834,151 @@ framewise_share_cores() {
   fi
 }
 
-# The frames of the list that are done, counted into skipped; the others,
-# into todo, counted into count, their stale notes emptied: an empty note
+# The frames of the list, each once, in the order asked, sorted into those
+# done, told as such and counted into skipped, and the others, into todo,
+# a line each, counted into count, their stale notes emptied: an empty note
 # matches nothing, so the frame is not done until noted again.
+#
+# A frame is done when its note reads as the note its render would leave
+# now: the render key, the scene's checksum, the frame's values and the
+# identity of the file at its image's name, as framewise_note_text writes
+# it. So a render of this frame's values, switches, size, names and
+# per-frame command, of the scene as it reads now, made the very file that
+# stands at its image's name, and its per-frame command then succeeded.
+# Anything else at the image's name is rendered over: a file cut short, put
+# there by another job, by another version of this job or by a copy with
+# old times. All frames are decided at once, by a few processes, whatever
+# their number: the notes, the records and the images' identities are read
+# together.
 framewise_sort_frames() {
-  skipped=0
+  if [ -z "$have_stat" ]; then
+    have_stat=0
+    if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
+  fi
+  todo=$(framewise_script=$0 awk '
+    function image_name(frame,  number) {
+      number = frame - 1 + first_image ""
+      while (length(number) < digits) number = "0" number
+      return root number ".tga"
+    }
+    # A name as one literal word of the shell.
+    function quoted(text,  out, i, c) {
+      out = "\047"
+      for (i = 1; i <= length(text); i++) {
+        c = substr(text, i, 1)
+        out = out (c == "\047" ? "\047\\\047\047" : c)
+      }
+      return out "\047"
+    }
+    function say(text) {
+      if (line_start != "") printf "%s%s: %s", line_start, me, text > "/dev/stderr"
+      else printf "%s: %s\n", me, text > "/dev/stderr"
+    }
+    # The values of each candidate frame, from its record at the end of the
+    # script; a record that does not name its frame of this job is a
+    # script rewritten since.
+    function read_values(low, high,  command, line, lines, frame, text, tail) {
+      command = "tail -c " ((frames - low + 1) * width) " -- \"$framewise_script\""
+      frame = low
+      text = ""
+      while (frame <= high && (command | getline line) > 0) {
+        if (++lines < variables) {
+          text = text line "\n"
+          continue
+        }
+        sub(/ +$/, "", line)
+        tail = " // frame " frame " of job " stamp
+        if (substr(line, length(line) - length(tail) + 1) != tail) {
+          say("frame " frame ": " script " has changed since this run began; run it again\n")
+          exit 3
+        }
+        values[frame] = text substr(line, 1, length(line) - length(tail))
+        text = ""
+        lines = 0
+        frame++
+      }
+      close(command)
+    }
+    # The identity of each candidate image, as framewise_identity tells it: by
+    # stat, a few hundred names at a time, or by its checksum.
+    function read_identities(  i, f, command, line, name, at) {
+      command = ""
+      for (i = 1; i <= candidates; i++) {
+        f = candidate[i]
+        if (have_stat) {
+          command = command " " quoted(image[f])
+          if (length(command) < 60000 && i < candidates) continue
+          command = "TZ=UTC0 stat -c \"%n %s %y | %z @ %i\" --" command " 2> /dev/null"
+          while ((command | getline line) > 0) {
+            at = index(line, " ")
+            name = substr(line, 1, at - 1)
+            if (name in frame_of) identity[frame_of[name]] = substr(line, at + 1)
+          }
+        } else {
+          command = "cksum < " quoted(image[f]) " 2> /dev/null"
+          if ((command | getline line) > 0) identity[f] = line
+        }
+        close(command)
+        command = ""
+      }
+    }
+    BEGIN {
+      specs = ARGV[1]; root = ARGV[2]; first_image = ARGV[3]; digits = ARGV[4]; frames = ARGV[5]
+      variables = ARGV[6]; width = ARGV[7]; stamp = ARGV[8]; head = ARGV[9]; force = ARGV[10]
+      have_stat = ARGV[11] + 0; me = ARGV[12]; line_start = ARGV[13]; script = ARGV[14]
+      ranges = split(specs, range, " ")
+      for (i = 1; i <= ranges; i++) {
+        split(range[i], bounds, "-")
+        for (f = bounds[1] + 0; f <= bounds[2] + 0; f++) {
+          if (!(f in asked)) { asked[f] = 1; order[++total] = f }
+        }
+      }
+      if (force == "") {
+        low = frames + 1
+        for (i = 1; i <= total; i++) {
+          f = order[i]
+          image[f] = image_name(f)
+          note = image[f]
+          if (substr(note, 1, 1) == "/") note = substr(note, 2)
+          note = ".framewise.done/" note
+          text = ""
+          lines = 0
+          while ((getline line < note) > 0) text = text (lines++ ? "\n" : "") line
+          close(note)
+          if (lines == 0) continue
+          noted[f] = text
+          candidate[++candidates] = f
+          frame_of[image[f]] = f
+          if (f < low) low = f
+          if (f > high) high = f
+        }
+        if (candidates && variables > 0) read_values(low, high)
+        if (candidates) read_identities()
+      }
+      for (i = 1; i <= total; i++) {
+        f = order[i]
+        if ((f in identity) && noted[f] == head (values[f] == "" ? "" : "\n" values[f]) "\nimage " identity[f]) done++
+      }
+      print done + 0
+      for (i = 1; i <= total; i++) {
+        f = order[i]
+        if ((f in identity) && noted[f] == head (values[f] == "" ? "" : "\n" values[f]) "\nimage " identity[f]) {
+          say("frame " f " of " frames ", " image[f] ": done before")
+        } else {
+          print f
+        }
+      }
+    }' "$list" "$root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
+    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0") || exit 1
+  # The first line is the number of frames done.
+  skipped=${todo%%[!0-9]*}
+  todo=${todo#"$skipped"}
   count=0
-  todo=
-  for n in $list; do
-    if framewise_is_done "$n"; then
-      skipped=$((skipped + 1))
-      framewise_say_frame "frame $n of $frames, $image: done before"
-    elif [ -d "$image" ]; then
-      framewise_fail "frame $n: a folder stands at its image's name, $image"
-    else
-      if [ -f "$done_note" ]; then true > "$done_note"; fi
-      todo="$todo $n"
-      count=$((count + 1))
-    fi
+  for n in $todo; do
+    count=$((count + 1))
+    framewise_image "$n"
+    if [ -d "$image" ]; then framewise_fail "frame $n: a folder stands at its image's name, $image"; fi
+    if [ -f "$done_note" ]; then true > "$done_note"; fi
   done
 }
 

@@ -92,22 +92,25 @@ class Runtime:
         self.assertEqual(out.splitlines(), [f"yes {value}" if ok else "no" for _, ok, value in cases])
 
     def test_frame_lists(self):
-        # (arguments, status, the frames listed)
+        # (arguments, status, the frames to render): each frame once, in
+        # the order asked.
         cases = [("3-5 9", 0, "3 4 5 9"), ("012", 0, "12"), ("1-1", 0, "1"), ("0", 2, None), ("13", 2, None),
-                 ("5-3", 2, None), ("3-13", 2, None), ("x", 2, None), ("-j 2 --force 4", 0, "4")]
+                 ("5-3", 2, None), ("3-13", 2, None), ("x", 2, None), ("-j 2 --force 4", 0, "4"), ("5 5", 0, "5"),
+                 ("1-6 4-9", 0, "1 2 3 4 5 6 7 8 9"), ("9 3 9 1-2", 0, "9 3 1 2")]
         for arguments, expected_status, frames in cases:
-            status, out, err = self.run_case(f"framewise_options {arguments}\necho $list\n")
+            status, out, err = self.run_case(f"framewise_options {arguments}\nforce=1 scene_sum=sum\n"
+                                             "framewise_sort_frames\necho $todo\necho \"$count $skipped\"\n")
             self.assertEqual(status, expected_status, f"{arguments}: {err}")
             if frames is not None:
-                self.assertEqual(out.strip(), frames, arguments)
+                self.assertEqual(out.splitlines(), [frames, f"{len(frames.split())} 0"], arguments)
 
     def test_array_tasks_from_each_index(self):
         # (variable, index, frames) with 5 frames a task: from 1, or from 0
         # for the two that count so; the last task is cut at frame 12.
-        cases = [("SLURM_ARRAY_TASK_ID", "2", "6 7 8 9 10"), ("SGE_TASK_ID", "3", "11 12"),
-                 ("PBS_ARRAY_INDEX", "1", "1 2 3 4 5"), ("LSB_JOBINDEX", "1", "1 2 3 4 5"),
-                 ("JOB_COMPLETION_INDEX", "0", "1 2 3 4 5"), ("AWS_BATCH_JOB_ARRAY_INDEX", "0", "1 2 3 4 5"),
-                 ("JOB_COMPLETION_INDEX", "2", "11 12")]
+        cases = [("SLURM_ARRAY_TASK_ID", "2", "6-10"), ("SGE_TASK_ID", "3", "11-12"),
+                 ("PBS_ARRAY_INDEX", "1", "1-5"), ("LSB_JOBINDEX", "1", "1-5"),
+                 ("JOB_COMPLETION_INDEX", "0", "1-5"), ("AWS_BATCH_JOB_ARRAY_INDEX", "0", "1-5"),
+                 ("JOB_COMPLETION_INDEX", "2", "11-12")]
         clean = {k: v for k, v in os.environ.items() if not k.endswith(("TASK_ID", "_INDEX", "JOBINDEX"))}
         for variable, index, frames in cases:
             with self.subTest(variable=variable, index=index):
@@ -147,7 +150,8 @@ class Runtime:
                   "framewise_record 3\nframewise_identity R002.tga\n"
                   "framewise_note_text 3 \"$values\" \"$identity\"\n"
                   "mkdir -p .framewise.done && printf '%s\\n' \"$note\" > .framewise.done/R002.tga\n")
-        status, out, err = self.run_case(finish + make + "\nif framewise_is_done 3; then echo done; else echo not; fi\n",
+        status, out, err = self.run_case(finish + make + "\nlist=' 3-3'\nframewise_sort_frames 2> /dev/null\n"
+                                         "if [ \"$skipped\" -eq 1 ]; then echo done; else echo not; fi\n",
                                          head=head, records=records)
         self.assertEqual(status, 0, err)
         return out.strip()
@@ -166,7 +170,8 @@ class Runtime:
             ("another scene", "scene_sum=other", "not"),
             # Switches, size, names or per-frame command of another job.
             ("another render key", "render_key=0000000000000000", "not"),
-            ("other values", "framewise_record() { values='#declare X = 9.00;'; }", "not"),
+            ("other values", "sed 's/X = 3.00;/X = 9.00;/' .framewise.done/R002.tga > n && mv n .framewise.done/R002.tga",
+             "not"),
             ("forced", "force=1", "not"),
         ]
         for what, make, expected in cases:
