@@ -9,10 +9,12 @@
 # sees the same frame_number and clock however its frame renders.
 #   ./@TEXT:SCRIPT_NAME@ -j 4                four renderers at once on this machine
 #   sbatch ./@TEXT:SCRIPT_NAME@ --array-task    an array job, @NUMBER:PER_TASK@ frame(s) a task
+#   qsub -cwd -b y ./@TEXT:SCRIPT_NAME@ --array-task    the same with Grid Engine
 # Machines that share this folder may run it side by side. Lines may be
 # added to or taken from this head (an #SBATCH line, say); the records at
 # the end stay as they are.
 #SBATCH --array=1-@NUMBER:TASKS@
+#$ -t 1-@NUMBER:TASKS@
 
 # Every answer stands in single quotes, taken literally: $, ` and \ too.
 # Functions run from traps, and the signal that ends the script, seem

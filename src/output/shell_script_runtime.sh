@@ -311,10 +311,21 @@ framewise_call_after() {
   framewise_after "$1" < /dev/null &
   after_pid=$!
   framewise_release
-  wait "$after_pid"
-  after_status=$?
+  framewise_wait "$after_pid"
+  after_status=$waited
   after_pid=
   [ "$after_status" -eq 0 ]
+}
+
+# Process $1 waited for to its end, its status into waited: a signal that
+# a trap handles (the watcher's USR1) cuts a wait short, with the process
+# still there to wait for.
+framewise_wait() {
+  while :; do
+    wait "$1"
+    waited=$?
+    if [ "$waited" -le 128 ] || ! kill -0 "$1" 2> /dev/null; then return; fi
+  done
 }
 
 # A program as named, in place of this process, so that a signal to this
@@ -690,7 +701,8 @@ framewise_usage() {
     "  scheduler's index (SLURM_ARRAY_TASK_ID, SGE_TASK_ID, PBS_ARRAY_INDEX," \
     "  LSB_JOBINDEX from 1; JOB_COMPLETION_INDEX, AWS_BATCH_JOB_ARRAY_INDEX" \
     "  from 0): task I renders frames (I-1)*K+1 to I*K, K being $per_task unless" \
-    "  --frames-per-task says." \
+    "  --frames-per-task says; where the array has a step S (SLURM_ARRAY_TASK_STEP," \
+    "  SGE_TASK_STEPSIZE, LSB_JOBINDEX_STEP), tasks I to I+S-1." \
     "--include FRAME: that frame's include file, on standard output."
 }
 
@@ -750,17 +762,33 @@ framewise_options() {
 }
 
 # The frames of this task of an array job, into list: the scheduler's index
-# counts from 1, or from 0 for the two that count so.
+# counts from 1, or from 0 for the two that count so. Where the scheduler
+# gives a task a step of the array (Slurm's --array=1-99:10, Grid Engine's
+# -t 1-99:10, LSF's [1-99:10]), the task renders the tasks of its whole
+# step: task I of step S, tasks I to I+S-1.
 framewise_task_frames() {
-  index=${SLURM_ARRAY_TASK_ID:-${SGE_TASK_ID:-${PBS_ARRAY_INDEX:-${LSB_JOBINDEX:-}}}}
-  from_zero=${JOB_COMPLETION_INDEX:-${AWS_BATCH_JOB_ARRAY_INDEX:-}}
-  if [ -z "$index" ] && [ -n "$from_zero" ]; then
-    framewise_number "$from_zero" || framewise_fail "not an array index: $from_zero" 2
-    index=$((n + 1))
+  step=
+  if [ -n "${SLURM_ARRAY_TASK_ID:-}" ]; then
+    index=$SLURM_ARRAY_TASK_ID step=${SLURM_ARRAY_TASK_STEP:-}
+  elif [ -n "${SGE_TASK_ID:-}" ]; then
+    index=$SGE_TASK_ID step=${SGE_TASK_STEPSIZE:-}
+  elif [ -n "${PBS_ARRAY_INDEX:-}" ]; then
+    index=$PBS_ARRAY_INDEX
+  elif [ -n "${LSB_JOBINDEX:-}" ]; then
+    index=$LSB_JOBINDEX step=${LSB_JOBINDEX_STEP:-}
+  else
+    index=
+    from_zero=${JOB_COMPLETION_INDEX:-${AWS_BATCH_JOB_ARRAY_INDEX:-}}
+    if [ -n "$from_zero" ]; then
+      framewise_number "$from_zero" || framewise_fail "not an array index: $from_zero" 2
+      index=$((n + 1))
+    fi
   fi
   [ -n "$index" ] || framewise_fail "--array-task: no array index is set" 2
+  # A step that is no count (Grid Engine's "undefined" outside an array) is 1.
+  if framewise_number "$step" && [ "$n" -gt 0 ]; then step=$n; else step=1; fi
   if framewise_number "$index" && [ "$n" -gt 0 ]; then :; else framewise_fail "not an array index: $index" 2; fi
-  last=$((n * per_task))
+  last=$(((n + step - 1) * per_task))
   if [ "$last" -gt "$frames" ]; then last=$frames; fi
   framewise_add_frames "$(((n - 1) * per_task + 1))" "$last"
 }
@@ -982,11 +1010,14 @@ framewise_sort_frames() {
   done
 }
 
-# The frames to render as runs of consecutive frames, no longer than a fair
-# share of each renderer, a line "FIRST LAST" each in the run's folder.
+# The frames to render as runs of consecutive frames, a line "FIRST LAST"
+# each in the run's folder: as many runs as the renderers take evenly (a
+# multiple of their number), each at most most_in_run frames, so that no
+# renderer sits idle at the end while another has frames queued.
 framewise_plan_runs() {
-  longest=$(((count + jobs - 1) / jobs))
-  if [ "$longest" -gt "$most_in_run" ]; then longest=$most_in_run; fi
+  runs=$(((count + most_in_run - 1) / most_in_run))
+  runs=$(((runs + jobs - 1) / jobs * jobs))
+  longest=$(((count + runs - 1) / runs))
   first=
   {
     for n in $todo; do

@@ -110,15 +110,23 @@ class Runtime:
         cases = [("SLURM_ARRAY_TASK_ID", "2", "6-10"), ("SGE_TASK_ID", "3", "11-12"),
                  ("PBS_ARRAY_INDEX", "1", "1-5"), ("LSB_JOBINDEX", "1", "1-5"),
                  ("JOB_COMPLETION_INDEX", "0", "1-5"), ("AWS_BATCH_JOB_ARRAY_INDEX", "0", "1-5"),
-                 ("JOB_COMPLETION_INDEX", "2", "11-12")]
-        clean = {k: v for k, v in os.environ.items() if not k.endswith(("TASK_ID", "_INDEX", "JOBINDEX"))}
-        for variable, index, frames in cases:
-            with self.subTest(variable=variable, index=index):
+                 ("JOB_COMPLETION_INDEX", "2", "11-12"),
+                 # A task of a step renders the tasks of its step.
+                 ("SLURM_ARRAY_TASK_ID", "1", "1-10", {"SLURM_ARRAY_TASK_STEP": "2"}),
+                 ("SGE_TASK_ID", "3", "11-12", {"SGE_TASK_STEPSIZE": "100"}),
+                 ("SGE_TASK_ID", "2", "6-10", {"SGE_TASK_STEPSIZE": "undefined"}),
+                 ("LSB_JOBINDEX", "2", "6-12", {"LSB_JOBINDEX_STEP": "2"}),
+                 ("PBS_ARRAY_INDEX", "2", "6-10", {"SLURM_ARRAY_TASK_STEP": "2"})]
+        clean = {k: v for k, v in os.environ.items()
+                 if not k.endswith(("TASK_ID", "_INDEX", "JOBINDEX", "_STEP", "STEPSIZE"))}
+        for variable, index, frames, *more in cases:
+            with self.subTest(variable=variable, index=index, more=more):
                 path = os.path.join(self.folder, "t.sh")
                 with open(path, "w") as f:
                     f.write(HEAD + runtime_less_start() + "list=\nframewise_task_frames\necho $list\nexit 0\n")
                 done = subprocess.run(SHELLS[self.shell] + ["./t.sh"], cwd=self.folder, capture_output=True,
-                                      text=True, env=dict(clean, **{variable: index}), timeout=60)
+                                      text=True, env=dict(clean, **{variable: index}, **(more[0] if more else {})),
+                                      timeout=60)
                 self.assertEqual((done.returncode, done.stdout.strip()), (0, frames), done.stderr)
 
     def test_records_counted_from_the_end(self):
@@ -198,6 +206,29 @@ class Runtime:
                  "for n in 3 4 5 6; do if framewise_ended_whole $n; then echo $n whole; else echo $n not; fi; done\n")
         status, out, err = self.run_case(lines)
         self.assertEqual(out.splitlines(), ["3 whole", "4 not", "5 not", "6 not"], err)
+
+    def test_runs_shared_evenly(self):
+        # (frames to render, renderers, the runs planned): a multiple of the
+        # renderers, each of at most 50 frames, broken where a frame is not
+        # to render.
+        cases = [("1-12", 1, ["1 12"]), ("1-12", 4, ["1 3", "4 6", "7 9", "10 12"]),
+                 ("1-250", 4, [f"{a} {min(a + 31, 250)}" for a in range(1, 251, 32)]),
+                 ("1-100", 1, ["1 50", "51 100"]), ("1-3 7-8", 1, ["1 3", "7 8"]), ("5-5", 3, ["5 5"])]
+        for frames, jobs, runs in cases:
+            with self.subTest(frames=frames, jobs=jobs):
+                todo = [n for part in frames.split() for n in range(int(part.split("-")[0]), int(part.split("-")[1]) + 1)]
+                status, out, err = self.run_case(f"run_dir=.\njobs={jobs}\ncount={len(todo)}\n"
+                                                 f"todo='{' '.join(map(str, todo))}'\nframewise_plan_runs\ncat runs\n")
+                self.assertEqual(out.splitlines(), runs, err)
+
+    def test_a_handled_signal_does_not_cut_the_per_frame_command_short(self):
+        # The watcher's USR1, which the renderer's end sends, comes while a
+        # frame's per-frame command runs: its status is the command's own.
+        lines = ("trap : USR1\nframewise_after() { sleep 0.5; }\n(sleep 0.1; kill -USR1 $$) &\n"
+                 "framewise_call_after R000.tga\necho \"status $after_status\"\n"
+                 "framewise_after() { sh -c 'exit 3'; }\nframewise_call_after R000.tga\necho \"status $after_status\"\n")
+        status, out, err = self.run_case(lines)
+        self.assertEqual(out.splitlines(), ["status 0", "status 3"], err)
 
     def test_time_left(self):
         cases = [(0, ", about 0 s left"), (119, ", about 119 s left"), (120, ", about 2 min left"),

@@ -28,10 +28,12 @@
 # sees the same frame_number and clock however its frame renders.
 #   ./big.sh -j 4                four renderers at once on this machine
 #   sbatch ./big.sh --array-task    an array job, 2 frame(s) a task
+#   qsub -cwd -b y ./big.sh --array-task    the same with Grid Engine
 # Machines that share this folder may run it side by side. Lines may be
 # added to or taken from this head (an #SBATCH line, say); the records at
 # the end stay as they are.
 #SBATCH --array=1-501
+#$ -t 1-501
 
 # Every answer stands in single quotes, taken literally: $, ` and \ too.
 # Functions run from traps, and the signal that ends the script, seem
