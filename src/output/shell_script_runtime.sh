@@ -14,8 +14,11 @@
 # private folder; nothing else is left but whole images and their notes.
 #
 # Functions hand results back in variables named in their comment ("into
-# image"), and success or failure as their status.
-# shellcheck disable=SC2154,SC2317
+# image"), and success or failure as their status. Command substitutions
+# are written with backquotes: bash 5.2 loses a signal that comes while it
+# reads a $(...), about once in a hundred (the trap's own text then fails
+# to parse), and a TERM lost is a run that goes on.
+# shellcheck disable=SC2154,SC2317,SC2006
 # The most frames one start of the renderer takes on: a failure costs at
 # most that many frames' worth of include file to parse.
 most_in_run=50
@@ -25,6 +28,8 @@ whole_image_end=TRUEVISION-XFILE..
 
 # Each set here, none taken from the environment.
 line_start=
+count=0
+skipped=0
 renderer_pid=
 watcher_pid=
 after_pid=
@@ -55,9 +60,9 @@ framewise_fail() {
 
 # Milliseconds since 1970 into now; whole seconds where date knows no %N.
 framewise_now() {
-  now=$(date +%s%N)
+  now=`date +%s%N`
   case $now in
-    *[!0-9]* | ????????? | ?????????? ) now=$(($(date +%s) * 1000)) ;;
+    *[!0-9]* | ????????? | ?????????? ) now=$((`date +%s` * 1000)) ;;
     *) now=${now%??????} ;;
   esac
 }
@@ -132,7 +137,7 @@ framewise_record() {
   record=
   values=
   if [ "$variables" -gt 0 ]; then
-    record=$(framewise_read_records "$1" "$1")
+    record=`framewise_read_records "$1" "$1"`
     record=${record%"${record##*[! ]}"}
     case $record in
       *"// frame $1 of job $job_stamp") ;;
@@ -175,7 +180,7 @@ framewise_run_include() {
 framewise_sum_scene() {
   # Names go in as arguments, which awk takes as they are (-v would read
   # backslashes in them as escapes).
-  scene_sum=$(awk '
+  scene_sum=`awk '
     function readable(path,  line) {
       if ((getline line < path) < 0) return 0
       close(path)
@@ -208,7 +213,7 @@ framewise_sum_scene() {
       folders = split(ARGV[3] "\n/usr/local/share/povray-3.7/include\n/usr/share/povray-3.7/include", folder, "\n")
       visit(ARGV[1], "")
       exit
-    }' "$scene_path" "$include" "$scene_dir" | cksum)
+    }' "$scene_path" "$include" "$scene_dir" | cksum`
 }
 
 # What the image at $1 is, into identity (whether stat tells it is found
@@ -219,7 +224,7 @@ framewise_sum_scene() {
 # keeps, into kept.
 framewise_identity() {
   if [ -z "$have_stat" ]; then
-    if identity=$(TZ=UTC0 stat -c '%s %y | %z @ %i' -- "$1" 2> /dev/null); then
+    if identity=`TZ=UTC0 stat -c '%s %y | %z @ %i' -- "$1" 2> /dev/null`; then
       have_stat=1
       kept=${identity%% | *}
       return
@@ -228,10 +233,10 @@ framewise_identity() {
     if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
   fi
   if [ "$have_stat" -eq 1 ]; then
-    identity=$(TZ=UTC0 stat -c '%s %y | %z @ %i' -- "$1") || return 1
+    identity=`TZ=UTC0 stat -c '%s %y | %z @ %i' -- "$1"` || return 1
     kept=${identity%% | *}
   else
-    identity=$(cksum < "$1") || return 1
+    identity=`cksum < "$1"` || return 1
     kept=$identity
   fi
 }
@@ -269,26 +274,38 @@ framewise_moved_on() {
 # does (a kill while it was written leaves it cut short).
 framewise_ended_whole() {
   framewise_made_name "$1"
-  [ -f "$made.tga" ] && [ ! -e "$made.pov-state" ] &&
-    [ "$(tail -c 18 -- "$made.tga" | tr '\000' .)" = "$whole_image_end" ]
+  [ -f "$made.tga" ] && [ ! -e "$made.pov-state" ] || return 1
+  ending=`tail -c 18 -- "$made.tga" | tr '\000' .`
+  [ "$ending" = "$whole_image_end" ]
+}
+
+# How many frames of this run have ended, into ended: counted in this
+# process where it renders alone, else from the run's tally, which every
+# renderer marks.
+framewise_ended() {
+  if [ "$jobs" -eq 1 ]; then
+    ended=$((rendered + failed))
+  else
+    tally_size=`{ wc -c < "$run_dir/tally"; } 2> /dev/null || echo 0`
+    ended=$((tally_size / 2))
+  fi
 }
 
 # One line for frame $1 as it ends, rendered (r) or failed (f), counted in
-# this process and marked in the run's tally, which tells the time left
-# under -j. The outcome never depends on the tally: on a full disk it stays
-# short.
+# this process and marked in the run's tally. A rendered frame's line says
+# how many of the frames to render have ended, and the time left at the
+# pace since the renderers began. The outcome never depends on the tally:
+# on a full disk it stays short.
 framewise_tell() {
   if [ "$2" = r ]; then rendered=$((rendered + 1)); else failed=$((failed + 1)); fi
   printf '%s\n' "$2" 2> /dev/null >> "$run_dir/tally"
-  left=
-  if [ "$jobs" -gt 1 ] && [ "$2" = r ]; then
-    ended=$(($(wc -c < "$run_dir/tally") / 2))
-    if [ "$ended" -gt 0 ] && [ "$ended" -lt "$count" ]; then
-      framewise_time_left $(((now - started) * (count - ended) / ended / 1000))
-    fi
-  fi
   if [ "$2" = r ]; then
-    framewise_say_frame "frame $1 of $frames, $image: $3$left"
+    framewise_ended
+    left=
+    if [ "$ended" -gt 0 ] && [ "$ended" -lt "$count" ]; then
+      framewise_time_left $(((now - rendering) * (count - ended) / ended / 1000))
+    fi
+    framewise_say_frame "frame $1 of $frames, $image: $3 ($ended of $count done$left)"
   elif framewise_say "frame $1 of $frames, $image: $3" 2> "$run_dir/message-$run_number"; then
     # In one write, so that other renderers' lines do not come between the
     # lines of a log: bash writes a line at a time, cat what it reads.
@@ -334,7 +351,7 @@ framewise_wait() {
 framewise_exec() {
   case $1 in
     -*)
-      found=$(command -v -- "$1") || found=./$1
+      found=`command -v -- "$1"` || found=./$1
       shift
       set -- "$found" "$@"
       ;;
@@ -541,8 +558,9 @@ framewise_run() {
   framewise_image "$n"
   log=${image%.tga}.log
   if [ -z "$verbose" ] && mv -f -- "$work/render.log" "$log"; then
+    log_end=`tail -n 12 -- "$log" | sed 's/^/    /'`
     framewise_failed "$n" "the renderer ended with status $render_status; its log, $log, ends:
-$(tail -n 12 -- "$log" | sed 's/^/    /')"
+$log_end"
   else
     framewise_failed "$n" "the renderer ended with status $render_status"
   fi
@@ -590,8 +608,15 @@ framewise_clean() {
 # broken pipe to standard error does not come back while cleaning up.
 framewise_stopped() {
   trap '' "$1"
+  # The last line: where the run stood, read before its folder goes.
+  stood=
+  if [ -n "$run_dir" ]; then
+    tally_size=`{ wc -c < "$run_dir/tally"; } 2> /dev/null || echo 0`
+    ended=$((tally_size / 2))
+    stood="stopped by SIG$1 with $ended of $count frames rendered ($skipped done before); run the script again to render the rest"
+  fi
   framewise_clean
-  printf %s "$line_start" >&2 2> /dev/null
+  if [ -n "$stood" ]; then framewise_say "$stood"; else printf %s "$line_start" >&2 2> /dev/null; fi
   trap - "$1"
   kill -s "$1" $$
   # Where the shell ignores the signal itself (bash and busybox sh ignore
@@ -656,9 +681,9 @@ framewise_going() {
 # passed over. Folders of this machine's runs that are gone (killed, say)
 # are removed; those of runs still alive, or of other machines, are left.
 framewise_make_run_dir() {
-  host=$(uname -n)
+  host=`uname -n`
   case $host in
-    *[!A-Za-z0-9.]*) host=$(printf '%s' "$host" | tr -c 'A-Za-z0-9.' _) ;;
+    *[!A-Za-z0-9.]*) host=`printf '%s' "$host" | tr -c 'A-Za-z0-9.' _` ;;
   esac
   set +f
   for old in .framewise-"$host"-*; do
@@ -836,7 +861,7 @@ framewise_find_renderer() {
   case $renderer in
     */*) ;;
     *)
-      if found=$(command -v -- "$renderer"); then
+      if found=`command -v -- "$renderer"`; then
         case $found in */*) renderer=$found ;; esac
       fi
       ;;
@@ -853,8 +878,8 @@ framewise_find_renderer() {
 framewise_share_cores() {
   cores=${SLURM_CPUS_PER_TASK:-${SLURM_CPUS_ON_NODE:-${NSLOTS:-${NCPUS:-${LSB_DJOB_NUMPROC:-}}}}}
   threads=
-  if framewise_number "$cores" || { [ "$jobs" -gt 1 ] &&
-    framewise_number "$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null)"; }; then
+  if [ -z "$cores" ] && [ "$jobs" -gt 1 ]; then cores=`nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null`; fi
+  if framewise_number "$cores"; then
     threads=$((n / jobs))
     if [ "$threads" -lt 1 ]; then threads=1; fi
   elif [ "$jobs" -gt 1 ]; then
@@ -883,20 +908,22 @@ framewise_sort_frames() {
     have_stat=0
     if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
   fi
-  todo=$(framewise_script=$0 awk '
+  todo=`framewise_script=$0 awk '
     function image_name(frame,  number) {
       number = frame - 1 + first_image ""
       while (length(number) < digits) number = "0" number
       return root number ".tga"
     }
-    # A name as one literal word of the shell.
-    function quoted(text,  out, i, c) {
-      out = "\047"
+    # A name as one literal word of the shell: in single quotes, each
+    # single quote of it as quote, backslash, quote, quote.
+    function quoted(text,  out, i, c, q) {
+      q = "\047"
+      out = q
       for (i = 1; i <= length(text); i++) {
         c = substr(text, i, 1)
-        out = out (c == "\047" ? "\047\\\047\047" : c)
+        out = out (c == q ? q sprintf("%c", 92) q q : c)
       }
-      return out "\047"
+      return out q
     }
     function say(text) {
       if (line_start != "") printf "%s%s: %s", line_start, me, text > "/dev/stderr"
@@ -997,7 +1024,7 @@ framewise_sort_frames() {
         }
       }
     }' "$list" "$root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
-    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0") || exit 1
+    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0"` || exit 1
   # The first line is the number of frames done.
   skipped=${todo%%[!0-9]*}
   todo=${todo#"$skipped"}
@@ -1069,7 +1096,7 @@ framewise_main() {
   framewise_options "$@"
   # Not under --verbose: the renderer's output shares the terminal then.
   # Nor where the terminal is not known to clear a line.
-  if [ -z "$verbose" ] && [ -t 2 ] && [ "${TERM:-dumb}" != dumb ]; then line_start=$(printf '\r\033[K'); fi
+  if [ -z "$verbose" ] && [ -t 2 ] && [ "${TERM:-dumb}" != dumb ]; then line_start=`printf '\r\033[K'`; fi
   if [ -n "$array_task" ]; then
     framewise_task_frames
   elif [ -z "$list" ]; then
@@ -1089,6 +1116,13 @@ framewise_main() {
     nap=
     framewise_make_run_dir
     framewise_plan_runs
+    renderers="$jobs renderers"
+    if [ "$jobs" -eq 1 ]; then renderers="1 renderer"; fi
+    to_render="$count frames"
+    if [ "$count" -eq 1 ]; then to_render="1 frame"; fi
+    framewise_say "$to_render to render, $skipped done before, $renderers"
+    framewise_now
+    rendering=$now
     if [ "$jobs" -eq 1 ]; then framewise_work; else framewise_start_workers; fi
   fi
   framewise_now

@@ -17,7 +17,7 @@ std::string shell_word(std::string_view text);
 // How a word refers to the carriage return, and the script's definition of
 // it, which stands before any word.
 inline constexpr std::string_view shell_cr_reference = "\"$framewise_cr\"";
-inline constexpr std::string_view shell_cr_definition = "framewise_cr=$(printf '\\r')\n";
+inline constexpr std::string_view shell_cr_definition = "framewise_cr=`printf '\\r'`\n";
 
 // The text split at spaces and tabs into words; none for a blank text.
 std::vector<std::string_view> blank_separated_words(std::string_view text);

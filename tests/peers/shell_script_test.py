@@ -225,7 +225,8 @@ def test_failing_frame(top):
     for _ in range(5):
         done = run(["./a.sh", "--force", "4-6"], folder, dict(env, POVRAY=os.path.join(folder, "no-renderer")))
         said = done.stderr.decode()
-        check(done.returncode == 1 and said.startswith("a.sh: frame 4 of 12, BALL003.tga: failed: the renderer ended "
+        check(done.returncode == 1 and said.startswith("a.sh: 3 frames to render, 0 done before, 1 renderer\n"
+                                                       "a.sh: frame 4 of 12, BALL003.tga: failed: the renderer ended "
                                                        "with status 127;") and "signal" not in said.lower(),
               f"a missing renderer: {done.returncode}, {said!r}")
         no_private_folders(folder, "a missing renderer")
@@ -525,33 +526,48 @@ def test_folders_of_others(top):
 
 
 def test_progress(top):
-    """One line per frame on standard error as it ends, and one at the end;
-    the renderer's own output only with --verbose; with -j, the time left."""
+    """A first line as the run starts, one line per frame on standard error
+    as it ends, saying how many of the frames to render have ended and the
+    time left, serially and with -j, and one at the end; the renderer's own
+    output only with --verbose."""
     folder, env = new_folder(top, "progress")
     write_script(BINARY, folder, example_answers("a.sh"))
-    frame_line = r"a\.sh: frame (\d+) of 12, BALL(\d{3})\.tga: (\d+\.\d s|done before)"
-    for args, last, left in ((["-j", "1"], "12 rendered, 0 skipped", False), ([], "0 rendered, 12 skipped", False),
-                             (["--force", "-j", "3"], "12 rendered, 0 skipped", True)):
+    frame_line = r"a\.sh: frame (\d+) of 12, BALL(\d{3})\.tga: \d+\.\d s \((\d+) of 12 done(, about \d+ (s|min|h) left)?\)"
+    before_line = r"a\.sh: frame (\d+) of 12, BALL(\d{3})\.tga: done before"
+    for args, first, last, renderers in ((["-j", "1"], "12 frames to render, 0 done before, 1 renderer",
+                                          "12 rendered, 0 skipped", 1),
+                                         ([], None, "0 rendered, 12 skipped", 1),
+                                         (["--force", "-j", "3"], "12 frames to render, 0 done before, 3 renderers",
+                                          "12 rendered, 0 skipped", 3)):
         done = run(["./a.sh"] + args, folder, env)
         lines = done.stderr.decode().splitlines()
         check(done.returncode == 0 and done.stdout == b"", f"{args}: {done.returncode}, {done.stdout!r}")
-        check(len(lines) == 13 and re.fullmatch(rf"a\.sh: done: {last}, 0 failed, in \d+\.\d s", lines[-1]),
-              f"{args}: {lines}")
-        seen = []
-        for line in lines[:-1]:
-            found = re.fullmatch(frame_line + r"(, about \d+ (s|min|h) left)?", line)
+        check(re.fullmatch(rf"a\.sh: done: {last}, 0 failed, in \d+\.\d s", lines[-1]) is not None, f"{args}: {lines}")
+        if first is not None:
+            check(lines[0] == f"a.sh: {first}", f"{args}: the first line {lines[0]!r}")
+            lines = lines[1:]
+        lines = lines[:-1]
+        check(len(lines) == 12, f"{args}: {lines}")
+        seen, ended = [], []
+        for line in lines:
+            found = re.fullmatch(frame_line if first else before_line, line)
             check(found is not None and int(found[1]) == int(found[2]) + 1, f"{args}: {line!r}")
-            check(found[4] is None or left, f"{args}: the time left, serially: {line!r}")
             seen.append(int(found[1]))
-        # Which frames' lines tell the time left is the renderers' race.
-        check(not left or any("left" in line for line in lines), f"{args}: no time left told: {lines}")
-        check(sorted(seen) == list(range(1, 13)) and (left or seen == sorted(seen)), f"{args}: frames {seen}")
+            if first:
+                ended.append(int(found[3]))
+                # The time left stands on every line but those of the last.
+                check((found[4] is None) == (int(found[3]) == 12), f"{args}: the time left: {line!r}")
+        check(sorted(seen) == list(range(1, 13)) and (renderers > 1 or seen == sorted(seen)), f"{args}: frames {seen}")
+        # How many have ended counts along; with -j, two renderers ending at
+        # once may both tell the later count.
+        check(not first or (sorted(ended) == list(range(1, 13)) if renderers == 1 else
+                            max(ended) == 12 and min(ended) >= 1), f"{args}: frames ended {ended}")
         records(folder)
     done = run(["./a.sh", "--force", "--verbose", "3-4"], folder, env)
     check(done.stdout == b"frame 3 rendered\nframe 4 rendered\n", f"--verbose: {done.stdout!r}")
     records(folder)
-    print("progress: a line per frame as it ends, one at the end, the time left with -j; the renderer's output "
-          "with --verbose only")
+    print("progress: a first line, a line per frame as it ends with how many have ended and the time left, serially "
+          "and with -j, one at the end; the renderer's output with --verbose only")
 
 
 def on_terminal(command, folder, env, stop_at=None):
@@ -589,10 +605,12 @@ def test_progress_on_a_terminal(top):
     write_script(BINARY, folder, job("t.sh", [("X", 1, 0, 3, 1, None)], frames=3, batch="post"))
     env = dict(env, TERM="xterm", AFTER_SAY="1")
     clear = r"\r\x1b\[K"
-    frame = clear + r"post R00(\d)\.tga\r\n" + clear + r"t\.sh: frame (\d) of 3, R00\d\.tga: \d+\.\d s"
+    frame = (clear + r"post R00(\d)\.tga\r\n" + clear +
+             r"t\.sh: frame (\d) of 3, R00\d\.tga: \d+\.\d s \(\d of 3 done(?:, about \d+ s left)?\)")
     status, written = on_terminal(["./t.sh"], folder, env)
     text = written.decode()
-    found = re.fullmatch(frame * 3 + clear + r"t\.sh: done: 3 rendered, 0 skipped, 0 failed, in \d+\.\d s\r\n", text)
+    found = re.fullmatch(clear + r"t\.sh: 3 frames to render, 0 done before, 1 renderer\r\n" + frame * 3 + clear +
+                         r"t\.sh: done: 3 rendered, 0 skipped, 0 failed, in \d+\.\d s\r\n", text)
     check(status == 0 and found is not None, f"{status}: {text!r}")
     check(found.groups() == ("0", "1", "1", "2", "2", "3"), f"frames {found.groups()}")
     status, written = on_terminal(["./t.sh"], folder, env)
@@ -605,8 +623,12 @@ def test_progress_on_a_terminal(top):
     os.remove(os.path.join(folder, "R001.tga"))
     status, written = on_terminal(["./t.sh", "1", "2"], folder,
                                   dict(env, STANDIN_HOLD="60", STANDIN_PID=os.path.join(folder, "renderer.pid")),
-                                  stop_at=b"frame 1 of 3")
-    check(status == -signal.SIGTERM and re.fullmatch(before + clear, written.decode()), f"stopped: {written!r}")
+                                  stop_at=b"1 renderer")
+    # Stopped, a last line says where the run stood.
+    check(status == -signal.SIGTERM and
+          re.fullmatch(before + clear + r"t\.sh: 1 frame to render, 1 done before, 1 renderer\r\n" + clear +
+                       r"t\.sh: stopped by SIGTERM with 0 of 1 frames rendered \(1 done before\); run the script "
+                       r"again to render the rest\r\n", written.decode()), f"stopped: {written!r}")
     records(folder)
     records(folder, "after")
     print("on a terminal, a frame's line stands in place of the one before, and every other line clears it")

@@ -37,8 +37,9 @@
 
 # Every answer stands in single quotes, taken literally: $, ` and \ too.
 # Functions run from traps, and the signal that ends the script, seem
-# unreachable to shellcheck.
-# shellcheck disable=SC2016,SC1003,SC2317
+# unreachable to shellcheck; command substitutions are written with
+# backquotes, as bash 5.2 may lose a signal while it reads a $(...).
+# shellcheck disable=SC2016,SC1003,SC2317,SC2006
 set -f
 # Nothing inherited changes how words split or where cd goes.
 unset CDPATH IFS
