@@ -58,27 +58,33 @@ def timed(command, folder, env, image):
     return elapsed
 
 
+def two_jobs(binary, examples, folder):
+    """The example's script, ball.sh, and the largest job's, big.sh, in
+    `folder`, with the no-op renderer and the largest job's per-frame
+    command, post.bat; the environments (no-op, real renderer)."""
+    shutil.copy(os.path.join(examples, "ball.pov"), folder)
+    shutil.copy(os.path.join(examples, "ball.pov"), os.path.join(folder, "scene.pov"))  # the largest job's
+    with open(os.path.join(examples, "ball-answers.txt")) as f:
+        ball = f.read().replace("ball.bat", "ball.sh")
+    for text in (ball, answers(32767)):
+        subprocess.run([binary, "--shell=sh"], input=text.encode(), cwd=folder, capture_output=True, check=True)
+    os.rename(os.path.join(folder, "big.bat"), os.path.join(folder, "big.sh"))
+    tools = os.path.join(folder, "tools")
+    os.mkdir(tools)
+    for name, text in (("no-render", NO_RENDER), ("post.bat", "#!/bin/sh\n")):
+        with open(os.path.join(tools, name), "w") as f:
+            f.write(text)
+        os.chmod(os.path.join(tools, name), 0o755)
+    path = tools + os.pathsep + os.environ["PATH"]
+    return (dict(os.environ, POVRAY=os.path.join(tools, "no-render"), HOME=folder, PATH=path),
+            dict(os.environ, HOME=folder, PATH=path))
+
+
 def main():
     binary, examples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
     with tempfile.TemporaryDirectory() as folder:
-        shutil.copy(os.path.join(examples, "ball.pov"), folder)
-        shutil.copy(os.path.join(examples, "ball.pov"), os.path.join(folder, "scene.pov"))  # the largest job's
-        with open(os.path.join(examples, "ball-answers.txt")) as f:
-            ball = f.read().replace("ball.bat", "ball.sh")
-        for name, text in (("ball.sh", ball), ("big.bat", answers(32767))):
-            subprocess.run([binary, "--shell=sh"], input=text.encode(), cwd=folder, capture_output=True, check=True)
-        os.rename(os.path.join(folder, "big.bat"), os.path.join(folder, "big.sh"))
-        # The no-op renderer, and the largest job's per-frame command, post.bat.
-        tools = os.path.join(folder, "tools")
-        os.mkdir(tools)
-        for name, text in (("no-render", NO_RENDER), ("post.bat", "#!/bin/sh\n")):
-            with open(os.path.join(tools, name), "w") as f:
-                f.write(text)
-            os.chmod(os.path.join(tools, name), 0o755)
-        path = tools + os.pathsep + os.environ["PATH"]
-        quiet = dict(os.environ, POVRAY=os.path.join(tools, "no-render"), HOME=folder, PATH=path)
-        real = dict(os.environ, HOME=folder, PATH=path)
+        quiet, real = two_jobs(binary, examples, folder)
         big, run, small, render = [], [], [], []
         for _ in range(runs):
             big.append(timed(["./big.sh", "--force", "16384"], folder, quiet, "BIG16383.tga"))

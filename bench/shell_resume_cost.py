@@ -9,7 +9,6 @@ empty images, with -j on every core.
 
 Run by hand; the machine is shared, so read the ratios, not the times."""
 import os
-import shutil
 import statistics
 import subprocess
 import sys
@@ -17,8 +16,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from largest_job import answers  # noqa: E402
-from shell_frame_cost import NO_RENDER  # noqa: E402
+from shell_frame_cost import two_jobs  # noqa: E402
 
 
 def timed(command, folder, env):
@@ -33,24 +31,9 @@ def timed(command, folder, env):
 def main():
     binary, examples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
-    frames = 32767
+    frames = 32767  # the largest job's, as two_jobs writes it
     with tempfile.TemporaryDirectory() as folder:
-        shutil.copy(os.path.join(examples, "ball.pov"), folder)
-        shutil.copy(os.path.join(examples, "ball.pov"), os.path.join(folder, "scene.pov"))
-        with open(os.path.join(examples, "ball-answers.txt")) as f:
-            ball = f.read().replace("ball.bat", "ball.sh")
-        for text in (ball, answers(frames)):
-            subprocess.run([binary, "--shell=sh"], input=text.encode(), cwd=folder, capture_output=True, check=True)
-        os.rename(os.path.join(folder, "big.bat"), os.path.join(folder, "big.sh"))
-        tools = os.path.join(folder, "tools")
-        os.mkdir(tools)
-        for name, text in (("no-render", NO_RENDER), ("post.bat", "#!/bin/sh\n")):
-            with open(os.path.join(tools, name), "w") as f:
-                f.write(text)
-            os.chmod(os.path.join(tools, name), 0o755)
-        path = tools + os.pathsep + os.environ["PATH"]
-        quiet = dict(os.environ, POVRAY=os.path.join(tools, "no-render"), HOME=folder, PATH=path)
-        real = dict(os.environ, HOME=folder, PATH=path)
+        quiet, real = two_jobs(binary, examples, folder)
         cores = len(os.sched_getaffinity(0))
         made, _ = timed(["./big.sh", "-j", str(cores)], folder, quiet)
         print(f"the {frames} frames made with -j {cores} in {made:.0f} s")
