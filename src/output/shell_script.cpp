@@ -126,7 +126,7 @@ class FrameRecords {
       // ";" and the line end.
       room_ += head_room + max_fixed_length + 2;
     }
-    // No variables: no records, but the head is still laid out in widths.
+    // No variables: no records, and a width of one that nothing reads.
     if (width_ == 0) {
       width_ = 1;
     } else {
