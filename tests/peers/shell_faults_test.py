@@ -186,8 +186,11 @@ class Faults(JobFolder):
         path = os.path.join(self.folder, "a.sh")
         with open(path, "rb") as f:
             text = f.read()
+        # Lines added under the array's, and a line of the head's comments
+        # taken out.
         edited = text.replace(b"#SBATCH --array=1-12\n", b"#SBATCH --array=1-12\n#SBATCH --time=01:00:00\n#$ -cwd\n")
-        self.assertNotEqual(edited, text)
+        edited = edited.replace(b"# Machines that share this folder may run it side by side. Lines may be\n", b"")
+        self.assertTrue(b"#$ -cwd\n" in edited and b"side by side. Lines may be\n" not in edited)
         with open(path, "wb") as f:
             f.write(edited)
         self.run_script("./a.sh", "-j", "2")
@@ -323,6 +326,17 @@ class WithTheRenderer(JobFolder):
         said = self.run_script("./a.sh", "5", env=env)
         self.assertIn("done: 1 rendered, 0 skipped", said)
         self.assertEqual(read_tga(os.path.join(self.folder, "BALL004.tga")), self.lone_render(5, new))
+
+    def test_an_edited_head_renders_the_same_pixels(self):
+        self.write()
+        path = os.path.join(self.folder, "a.sh")
+        with open(path, "rb") as f:
+            text = f.read()
+        with open(path, "wb") as f:
+            f.write(text.replace(b"#SBATCH --array=1-12\n", b"#SBATCH --array=1-12\n#SBATCH --time=01:00:00\n"))
+        self.run_script("./a.sh", "4-5", env=self.povray_env(self.folder))
+        for frame in (4, 5):
+            self.assertEqual(read_tga(os.path.join(self.folder, IMAGES[frame - 1])), self.lone_render(frame), frame)
 
     def test_a_frame_sees_the_same_animation_however_it_renders(self):
         # A background from frame_number, clock_on and the loop's bounds:
