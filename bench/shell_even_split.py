@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The shell script's -j 4 over 250 frames of equal cost (a renderer that
-sleeps a fixed time a frame) against the same frames split evenly by hand,
+"""The shell script's -j 4 over 250 frames of equal cost (the no-op
+renderer, sleeping a fixed time a frame) against the same frames split evenly by hand,
 four starts of the script at once, each on a quarter: at most 1.1.
 
     python3 bench/shell_even_split.py build/framewise [seconds a frame] [runs]
@@ -13,32 +13,10 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
 from interview_answers import interview_answers  # noqa: E402
-
-# Each frame of +SF to +EF: a fixed sleep, then its image.
-EQUAL = """#!/bin/sh
-last= out= from= to=
-for a; do
-  case $a in
-    +KFF*) last=${a#+KFF} ;;
-    +SF*) from=${a#+SF} ;;
-    +EF*) to=${a#+EF} ;;
-    +O*) out=${a#+O} ;;
-  esac
-done
-n=$from
-while [ "$n" -le "$to" ]; do
-  p=$n
-  while [ ${#p} -lt ${#last} ]; do p=0$p; done
-  : > "${out%.tga}$p.pov-state"
-  sleep @SLEEP@
-  : > "${out%.tga}$p.tga"
-  rm -f "${out%.tga}$p.pov-state"
-  n=$((n + 1))
-done
-"""
-
+from shell_frame_cost import NO_RENDER  # noqa: E402
 
 def timed(command, folder, env):
     start = time.perf_counter()
@@ -60,9 +38,9 @@ def main():
                        capture_output=True)
         renderer = os.path.join(folder, "equal")
         with open(renderer, "w") as f:
-            f.write(EQUAL.replace("@SLEEP@", sleep))
+            f.write(NO_RENDER)
         os.chmod(renderer, 0o755)
-        env = dict(os.environ, POVRAY=renderer)
+        env = dict(os.environ, POVRAY=renderer, FRAME_SLEEP=sleep)
         split = " & ".join(f"./a.sh --force {a}-{b}" for a, b in ((1, 63), (64, 125), (126, 188), (189, 250)))
         script, even = [], []
         for _ in range(runs):

@@ -25,7 +25,8 @@ from largest_job import answers  # noqa: E402
 
 # A renderer that does nothing but leave the images it is asked for:
 # frame.tga, or frameN.tga for each frame of +SF to +EF (or +KFI to +KFF),
-# N in as many digits as +KFF.
+# N in as many digits as +KFF; with FRAME_SLEEP set, after sleeping that
+# long for each frame, as frames of equal cost.
 NO_RENDER = """#!/bin/sh
 first= last= out= from= to=
 for a; do
@@ -42,6 +43,7 @@ n=${from:-$first}
 while [ "$n" -le "${to:-$last}" ]; do
   p=$n
   while [ ${#p} -lt ${#last} ]; do p=0$p; done
+  if [ -n "$FRAME_SLEEP" ]; then sleep "$FRAME_SLEEP"; fi
   : > "${out%.tga}$p.tga"
   n=$((n + 1))
 done

@@ -22,6 +22,10 @@
 # The most frames one start of the renderer takes on: a failure costs at
 # most that many frames' worth of include file to parse.
 most_in_run=50
+# What stat tells of an image, as its identity: size, time of change,
+# time of its last change of any kind, file number. Decided frames and
+# finished ones read it the same way.
+identity_format='%s %y | %z @ %i'
 # The last bytes of every whole image: the renderer writes the Targa
 # footer last, so an image cut short by a kill lacks it.
 whole_image_end=TRUEVISION-XFILE..
@@ -224,7 +228,7 @@ framewise_sum_scene() {
 # keeps, into kept.
 framewise_identity() {
   if [ -z "$have_stat" ]; then
-    if identity=`TZ=UTC0 stat -c '%s %y | %z @ %i' -- "$1" 2> /dev/null`; then
+    if identity=`TZ=UTC0 stat -c "$identity_format" -- "$1" 2> /dev/null`; then
       have_stat=1
       kept=${identity%% | *}
       return
@@ -233,7 +237,7 @@ framewise_identity() {
     if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
   fi
   if [ "$have_stat" -eq 1 ]; then
-    identity=`TZ=UTC0 stat -c '%s %y | %z @ %i' -- "$1"` || return 1
+    identity=`TZ=UTC0 stat -c "$identity_format" -- "$1"` || return 1
     kept=${identity%% | *}
   else
     identity=`cksum < "$1"` || return 1
@@ -963,7 +967,7 @@ framewise_sort_frames() {
         if (have_stat) {
           command = command " " quoted(image[f])
           if (length(command) < 60000 && i < candidates) continue
-          command = "TZ=UTC0 stat -c \"%n %s %y | %z @ %i\" --" command " 2> /dev/null"
+          command = "TZ=UTC0 stat -c \"%n " identity_format "\" --" command " 2> /dev/null"
           while ((command | getline line) > 0) {
             at = index(line, " ")
             name = substr(line, 1, at - 1)
@@ -981,6 +985,7 @@ framewise_sort_frames() {
       specs = ARGV[1]; root = ARGV[2]; first_image = ARGV[3]; digits = ARGV[4]; frames = ARGV[5]
       variables = ARGV[6]; width = ARGV[7]; stamp = ARGV[8]; head = ARGV[9]; force = ARGV[10]
       have_stat = ARGV[11] + 0; me = ARGV[12]; line_start = ARGV[13]; script = ARGV[14]
+      identity_format = ARGV[15]
       ranges = split(specs, range, " ")
       for (i = 1; i <= ranges; i++) {
         split(range[i], bounds, "-")
@@ -1024,7 +1029,7 @@ framewise_sort_frames() {
         }
       }
     }' "$list" "$root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
-    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0"` || exit 1
+    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0" "$identity_format"` || exit 1
   # The first line is the number of frames done.
   skipped=${todo%%[!0-9]*}
   todo=${todo#"$skipped"}
