@@ -26,6 +26,11 @@ most_in_run=50
 # time of its last change of any kind, file number. Decided frames and
 # finished ones read it the same way.
 identity_format='%s %y | %z @ %i'
+# How often a live run says so, and how long one stays silent before
+# other runs take its claims over: well beyond the minute for which NFS
+# may show a file's times as they were.
+beat=15
+silence_limit=300
 # The last bytes of every whole image: the renderer writes the Targa
 # footer last, so an image cut short by a kill lacks it.
 whole_image_end=TRUEVISION-XFILE..
@@ -37,7 +42,12 @@ skipped=0
 renderer_pid=
 watcher_pid=
 after_pid=
+napper_pid=
+beater_pid=
 workers=
+claimed=
+worker=0
+others=0
 run_dir=
 work=
 holding=
@@ -288,7 +298,7 @@ framewise_ended_whole() {
 # renderer marks.
 framewise_ended() {
   if [ "$jobs" -eq 1 ]; then
-    ended=$((rendered + failed))
+    ended=$((rendered + failed + others))
   else
     tally_size=`{ wc -c < "$run_dir/tally"; } 2> /dev/null || echo 0`
     ended=$((tally_size / 2))
@@ -310,10 +320,10 @@ framewise_tell() {
       framewise_time_left $(((now - rendering) * (count - ended) / ended / 1000))
     fi
     framewise_say_frame "frame $1 of $frames, $image: $3 ($ended of $count done$left)"
-  elif framewise_say "frame $1 of $frames, $image: $3" 2> "$run_dir/message-$run_number"; then
+  elif framewise_say "frame $1 of $frames, $image: $3" 2> "$run_dir/message-$run_id"; then
     # In one write, so that other renderers' lines do not come between the
     # lines of a log: bash writes a line at a time, cat what it reads.
-    cat -- "$run_dir/message-$run_number" >&2
+    cat -- "$run_dir/message-$run_id" >&2
   else
     framewise_say "frame $1 of $frames, $image: $3"
   fi
@@ -415,6 +425,8 @@ framewise_watch() {
   napping=
   trap 'stop=1; if [ -n "$napping" ]; then kill "$napping" 2>/dev/null; fi' USR1
   framewise_subprocess
+  # The claims are its worker's to let go.
+  claimed=
   stop=
   n=$1
   while :; do
@@ -424,9 +436,9 @@ framewise_watch() {
         exit $((n - $1 + 50))
       fi
       n=$((n + 1))
-      printf '%s\n' "$frame_start" 2> /dev/null > "$run_dir/next-$run_number"
+      printf '%s\n' "$frame_start" 2> /dev/null > "$run_dir/next-$run_id"
     done
-    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_number" ] || ! framewise_going; then break; fi
+    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_id" ] || ! framewise_going; then break; fi
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!
@@ -444,7 +456,7 @@ framewise_watch() {
 framewise_prepare_run() {
   # The last run's folder goes now; the last of all with the run's folder.
   if [ -n "$work" ]; then rm -rf -- "$work"; fi
-  work=$run_dir/$run_number
+  work=$run_dir/$run_id
   mkdir -- "$work" || { framewise_failed "$1" "cannot make a folder in $run_dir"; return; }
   if [ "$library_arg" = ../.. ]; then :; elif ln -s -- "$scene_path" "$work/$scene_arg" &&
     ln -s -- "$scene_dir" "$work/$library_arg"; then :; else
@@ -515,7 +527,7 @@ framewise_start_watcher() {
 # The watcher told to stop and waited for; how many frames it finished,
 # into watched, and whether it stopped on a failure, into watch_failed.
 framewise_stop_watcher() {
-  true 2> /dev/null > "$run_dir/stop-$run_number"
+  true 2> /dev/null > "$run_dir/stop-$run_id"
   kill -USR1 "$watcher_pid" 2>/dev/null
   wait "$watcher_pid"
   watched=$?
@@ -529,13 +541,15 @@ framewise_stop_watcher() {
   fi
   rendered=$((rendered + watched))
   if [ -n "$watch_failed" ]; then failed=$((failed + 1)); fi
-  if [ -f "$run_dir/next-$run_number" ]; then read -r frame_start < "$run_dir/next-$run_number"; fi
+  if [ -f "$run_dir/next-$run_id" ]; then read -r frame_start < "$run_dir/next-$run_id"; fi
 }
 
 # Frames $1 to $2 in one start of the renderer. A failing frame ends the run
 # there: its log is kept beside its image, and no later frame of the run is
 # finished. Fails where a frame failed.
 framewise_run() {
+  starts=$((starts + 1))
+  run_id=$worker-$starts
   framewise_prepare_run "$1" "$2" || return
   framewise_start_renderer "$1" "$2"
   if [ "$1" -lt "$2" ]; then framewise_start_watcher "$1" "$2"; fi
@@ -575,13 +589,243 @@ $log_end"
 # new run begins, here or in another worker; runs under way finish.
 framewise_work() {
   run_number=0
+  starts=0
+  run_id=$worker-0
   while read -r first last; do
     run_number=$((run_number + 1))
     if [ "$failed" -gt 0 ] || [ -e "$run_dir/failed" ] || ! framewise_going; then break; fi
-    if [ "$jobs" -eq 1 ] || mkdir -- "$run_dir/taken-$run_number" 2>/dev/null; then
-      framewise_run "$first" "$last"
+    if [ "$jobs" -eq 1 ] || mkdir -- "$run_dir/taken-$round-$run_number" 2>/dev/null; then
+      framewise_take_frames "$first" "$last"
     fi
   done < "$run_dir/runs"
+}
+
+# Frames $1 to $2 claimed, and those claimed rendered, in runs of
+# consecutive frames; those that another run holds are listed in the run's
+# file passed-W, to be looked at again once it lets them go, and those that
+# another run has rendered since they were sorted are told as such. The
+# claims go as the frames end.
+framewise_take_frames() {
+  framewise_claim_frames "$1" "$2" || { framewise_let_go; return 1; }
+  if [ -n "$passed" ]; then
+    printf '%s\n' "$passed" 2> /dev/null >> "$run_dir/passed-$worker"
+  fi
+  fresh=
+  if [ -n "$noted" ]; then
+    framewise_decide "$noted" "rendered by another run" || {
+      framewise_failed "$1" "cannot tell whether another run rendered it"
+      framewise_let_go
+      return 1
+    }
+    framewise_count_others
+    fresh=" "
+    for n in $todo; do fresh="$fresh$n "; done
+  fi
+  # Runs of consecutive frames, each ended by the next frame that is not
+  # its own; framewise_run has its own numbers, in n.
+  first=
+  status=0
+  for frame in $claimed; do
+    case " $noted " in
+      *" $frame "*) case $fresh in *" $frame "*) ;; *) continue ;; esac ;;
+    esac
+    framewise_image "$frame"
+    if [ -s "$done_note" ]; then true > "$done_note"; fi
+    if [ -n "$first" ] && [ "$frame" -eq $((last + 1)) ]; then
+      last=$frame
+      continue
+    fi
+    if [ -n "$first" ]; then framewise_run "$first" "$last" || { status=1; first=; break; }; fi
+    first=$frame
+    last=$frame
+  done
+  if [ -n "$first" ]; then framewise_run "$first" "$last" || status=1; fi
+  framewise_let_go
+  return "$status"
+}
+
+# The frames that framewise_decide found done, rendered by another run,
+# counted into others and marked in the run's tally.
+framewise_count_others() {
+  others=$((others + decided_done))
+  n=0
+  while [ "$n" -lt "$decided_done" ]; do
+    n=$((n + 1))
+    printf '%s\n' o 2> /dev/null >> "$run_dir/tally"
+  done
+}
+
+# --- Sharing the folder with other runs
+#
+# A frame is claimed by making its folder in .framewise.claims, under its
+# image's name, holding the name of the claiming run's private folder; mkdir
+# either makes a folder or fails, on NFS too, so one run alone holds a
+# frame. A live run says so every beat seconds by writing its folder's file
+# alive, and its file life names its machine's boot, its process namespace
+# and its process. The run that holds a claim is gone where its folder is
+# gone, or it ran in this very boot and namespace and its process is gone,
+# or it has said nothing for silence_limit seconds, told by the times the
+# shared file system gives its file and this run's own, so that machines'
+# clocks need not agree. Its claims are then taken over, and its folder
+# removed: a run on another machine, or in another namespace of this one,
+# that still lives is never disturbed.
+
+# Frame $1's claim, into claim.
+framewise_claim_name() {
+  framewise_image "$1"
+  claim=.framewise.claims/${image#/}
+}
+
+# Frames $1 to $2 claimed for this run where no live run holds them: those
+# claimed, into claimed, those of them with a note, into noted, and those
+# that another run holds, into passed. Fails, having said so, where a claim
+# cannot be made.
+framewise_claim_frames() {
+  claimed=
+  noted=
+  passed=
+  judged=
+  n=$1
+  while [ "$n" -le "$2" ]; do
+    framewise_claim_name "$n"
+    # Another run that ends removes the claims' folders it finds empty, so
+    # they are made again where that happened just now.
+    mine=
+    tries=0
+    framewise_hold
+    while [ "$tries" -lt 3 ]; do
+      if mkdir -- "$claim" 2> /dev/null; then mine=1; break; fi
+      if [ -d "$claim" ]; then break; fi
+      mkdir -p -- "${claim%/*}" 2> /dev/null
+      tries=$((tries + 1))
+    done
+    if [ -n "$mine" ] || { [ -d "$claim" ] && framewise_claim_stale "$claim" && framewise_take_over "$claim"; }
+    then
+      claimed="$claimed $n"
+      framewise_release
+      printf '%s\n' "$run_dir" 2> /dev/null > "$claim/by" || {
+        framewise_failed "$n" "cannot claim it in .framewise.claims"
+        return 1
+      }
+      if [ -s "$done_note" ]; then noted="$noted $n"; fi
+    elif framewise_release && [ -d "$claim" ]; then
+      passed="$passed $n"
+    else
+      framewise_failed "$n" "cannot claim it in .framewise.claims"
+      return 1
+    fi
+    n=$((n + 1))
+  done
+}
+
+# This run's claims, those of claimed, let go.
+framewise_let_go() {
+  if [ -z "$claimed" ]; then return 0; fi
+  set --
+  for n in $claimed; do
+    framewise_claim_name "$n"
+    set -- "$@" "$claim"
+  done
+  rm -rf -- "$@"
+  claimed=
+}
+
+# Whether the claim $1 is held by a run that is gone: one that never named
+# itself in it (cut short as it claimed) by the claim's own silence.
+framewise_claim_stale() {
+  holder=
+  if [ -f "$1/by" ]; then read -r holder < "$1/by" || holder=; fi
+  if [ -z "$holder" ]; then framewise_silent "$1"; return; fi
+  framewise_gone "$holder"
+}
+
+# Claim $1, held by holder, a run that is gone, made this run's. Where
+# another run has taken it over in the meantime and claimed it afresh,
+# it is put back, and stays theirs.
+framewise_take_over() {
+  away=$1.gone-${run_dir#.framewise-}
+  mv -- "$1" "$away" 2> /dev/null || return 1
+  was=
+  if [ -f "$away/by" ]; then read -r was < "$away/by" || was=; fi
+  if [ "$was" != "$holder" ]; then
+    if [ ! -e "$1" ]; then mv -- "$away" "$1" 2> /dev/null; fi
+    rm -rf -- "$away"
+    return 1
+  fi
+  rm -rf -- "$away"
+  mkdir -- "$1" 2> /dev/null
+}
+
+# Whether the run of private folder $1 is gone, as told above; the last
+# run judged, into judged, is not judged again until judged is emptied.
+framewise_gone() {
+  if [ "$1" = "$judged" ]; then return "$judged_gone"; fi
+  judged=$1
+  judged_gone=0
+  if [ ! -d "$1" ] || [ "$1" = "$run_dir" ]; then return 0; fi
+  if [ -n "$life" ] && [ -f "$1/life" ] && read -r their_boot their_space their_pid < "$1/life" &&
+    [ "$their_boot $their_space" = "${life% *}" ] && [ -n "${their_pid##*[!0-9]*}" ] && [ ! -d "/proc/$their_pid" ]; then
+    return 0
+  fi
+  if [ -f "$1/alive" ]; then framewise_silent "$1/alive"; else framewise_silent "$1"; fi && return 0
+  judged_gone=1
+  return 1
+}
+
+# Whether the file $1 has not changed for silence_limit seconds: its time
+# against that of this run's own file alive, both given by the file
+# system that holds them, where stat tells times; else against this
+# machine's clock.
+framewise_silent() {
+  if [ "$have_stat" -eq 1 ]; then
+    times=`stat -c %Y -- "$1" "$run_dir/alive" 2> /dev/null` || return 1
+    their_time=${times%%[!0-9]*}
+    [ $((${times##*[!0-9]} - their_time)) -ge "$silence_limit" ]
+  else
+    old=`find "$1" -prune -mmin +$((silence_limit / 60)) 2> /dev/null`
+    [ -n "$old" ]
+  fi
+}
+
+# Every beat seconds in the background, while the run and its folder last:
+# the run's file alive written afresh, its sign of life for other runs.
+framewise_beat() {
+  trap - EXIT HUP INT QUIT
+  trap '' PIPE
+  napping=
+  trap 'if [ -n "$napping" ]; then kill "$napping" 2> /dev/null; fi; exit 143' TERM
+  beats=0
+  while kill -0 $$ 2> /dev/null; do
+    beats=$((beats + 1))
+    printf '%s\n' "$beats" 2> /dev/null > "$run_dir/alive" || exit 0
+    sleep "$beat" > /dev/null 2>&1 &
+    napping=$!
+    wait "$napping" 2> /dev/null
+    napping=
+  done
+}
+
+# Until none of the frames passed over is held by a live run any more, a
+# look every second; a signal stops the wait.
+framewise_await_claims() {
+  while :; do
+    judged=
+    busy=
+    for n in $passed; do
+      framewise_claim_name "$n"
+      if [ -d "$claim" ] && ! framewise_claim_stale "$claim"; then
+        busy=1
+        break
+      fi
+    done
+    if [ -z "$busy" ]; then return 0; fi
+    framewise_hold
+    sleep 1 > /dev/null 2>&1 &
+    napper_pid=$!
+    framewise_release
+    wait "$napper_pid" 2> /dev/null
+    napper_pid=
+  done
 }
 
 # --- Stopping
@@ -598,12 +842,23 @@ framewise_clean() {
   if [ -n "$run_dir" ]; then rm -f -- "$run_dir/going"; fi
   # Numbers only, split at blanks; an empty one drops out.
   # shellcheck disable=SC2086
-  framewise_stop $renderer_pid $watcher_pid $after_pid $workers
+  framewise_stop $renderer_pid $watcher_pid $after_pid $workers $napper_pid
   renderer_pid=
   watcher_pid=
   after_pid=
   workers=
+  napper_pid=
+  framewise_let_go
+  # The sign of life goes last: once it stops, other runs may take over.
+  # shellcheck disable=SC2086
+  framewise_stop $beater_pid
+  beater_pid=
   if [ -n "$run_dir" ]; then rm -rf -- "$run_dir"; fi
+  framewise_image 1
+  case ${image#/} in
+    */*) rmdir -p -- ".framewise.claims/${image#/}" 2> /dev/null ;;
+  esac
+  rmdir -- .framewise.claims 2> /dev/null
   run_dir=
 }
 
@@ -640,6 +895,7 @@ framewise_clean_worker() {
   # Numbers only, split at blanks; an empty one drops out.
   # shellcheck disable=SC2086
   framewise_stop $renderer_pid $watcher_pid $after_pid
+  framewise_let_go
   exit 143
 }
 
@@ -680,29 +936,16 @@ framewise_going() {
   [ -e "$run_dir/going" ]
 }
 
-# The run's folder, named for this machine and this run's number; one left
-# by another run of the same number (used again in a container, say) is
-# passed over. Folders of this machine's runs that are gone (killed, say)
-# are removed; those of runs still alive, or of other machines, are left.
+# The run's folder, named for this machine and this run's number, with its
+# file life and its first sign of life; one left by another run of the
+# same number (used again in a container, say) is passed over. Then the
+# folders of runs that are gone, as framewise_gone tells, are removed, and
+# the sign of life goes on in the background, in beater_pid.
 framewise_make_run_dir() {
   host=`uname -n`
   case $host in
     *[!A-Za-z0-9.]*) host=`printf '%s' "$host" | tr -c 'A-Za-z0-9.' _` ;;
   esac
-  set +f
-  for old in .framewise-"$host"-*; do
-    pid=${old#.framewise-"$host"-}
-    pid=${pid%%-*}
-    case $pid in '' | *[!0-9]*) continue ;; esac
-    if [ ! -d "$old" ] || [ "$pid" = $$ ]; then continue; fi
-    if [ -d /proc/self ]; then
-      if [ -d "/proc/$pid" ]; then continue; fi
-    elif kill -0 "$pid" 2>/dev/null; then
-      continue
-    fi
-    rm -rf -- "$old"
-  done
-  set -f
   attempt=0
   name=.framewise-$host-$$
   framewise_hold
@@ -713,7 +956,25 @@ framewise_make_run_dir() {
   done
   run_dir=$name
   framewise_release
-  true > "$run_dir/going" || framewise_fail "cannot write in $run_dir"
+  { true > "$run_dir/going" && true > "$run_dir/alive"; } || framewise_fail "cannot write in $run_dir"
+  # The boot and the process namespace as /proc tells them, where it does.
+  life=
+  if [ -r /proc/sys/kernel/random/boot_id ] && read -r boot < /proc/sys/kernel/random/boot_id &&
+    space=`readlink /proc/self/ns/pid 2> /dev/null` && [ -n "$boot" ] && [ -n "$space" ]; then
+    life="$boot $space $$"
+  fi
+  if [ -n "$life" ]; then printf '%s\n' "$life" > "$run_dir/life" || framewise_fail "cannot write in $run_dir"; fi
+  set +f
+  judged=
+  for old in .framewise-*; do
+    case $old in .framewise-*-[0-9]*) ;; *) continue ;; esac
+    if [ -d "$old" ] && [ "$old" != "$run_dir" ] && framewise_gone "$old"; then rm -rf -- "$old"; fi
+  done
+  set -f
+  framewise_hold
+  framewise_beat &
+  beater_pid=$!
+  framewise_release
 }
 
 # --- The command line
@@ -891,10 +1152,10 @@ framewise_share_cores() {
   fi
 }
 
-# The frames of the list, each once, in the order asked, sorted into those
-# done, told as such and counted into skipped, and the others, into todo,
-# a line each, counted into count, their stale notes emptied: an empty note
-# matches nothing, so the frame is not done until noted again.
+# The frames of the list $1 (ranges FIRST-LAST and single frames), each
+# once, in the order asked, sorted into those done, told as such with the
+# words $2 and counted into decided_done, and the others, into todo, a line
+# each. Fails, having said so, where a record does not name its frame.
 #
 # A frame is done when its note reads as the note its render would leave
 # now: the render key, the scene's checksum, the frame's values and the
@@ -907,11 +1168,7 @@ framewise_share_cores() {
 # old times. All frames are decided at once, by a few processes, whatever
 # their number: the notes, the records and the images' identities are read
 # together.
-framewise_sort_frames() {
-  if [ -z "$have_stat" ]; then
-    have_stat=0
-    if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
-  fi
+framewise_decide() {
   todo=`framewise_script=$0 awk '
     function image_name(frame,  number) {
       number = frame - 1 + first_image ""
@@ -985,10 +1242,10 @@ framewise_sort_frames() {
       specs = ARGV[1]; root = ARGV[2]; first_image = ARGV[3]; digits = ARGV[4]; frames = ARGV[5]
       variables = ARGV[6]; width = ARGV[7]; stamp = ARGV[8]; head = ARGV[9]; force = ARGV[10]
       have_stat = ARGV[11] + 0; me = ARGV[12]; line_start = ARGV[13]; script = ARGV[14]
-      identity_format = ARGV[15]
+      identity_format = ARGV[15]; done_words = ARGV[16]
       ranges = split(specs, range, " ")
       for (i = 1; i <= ranges; i++) {
-        split(range[i], bounds, "-")
+        if (split(range[i], bounds, "-") == 1) bounds[2] = bounds[1]
         for (f = bounds[1] + 0; f <= bounds[2] + 0; f++) {
           if (!(f in asked)) { asked[f] = 1; order[++total] = f }
         }
@@ -1023,33 +1280,44 @@ framewise_sort_frames() {
       for (i = 1; i <= total; i++) {
         f = order[i]
         if ((f in identity) && noted[f] == head (values[f] == "" ? "" : "\n" values[f]) "\nimage " identity[f]) {
-          say("frame " f " of " frames ", " image[f] ": done before")
+          say("frame " f " of " frames ", " image[f] ": " done_words)
         } else {
           print f
         }
       }
-    }' "$list" "$root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
-    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0" "$identity_format"` || exit 1
+    }' "$1" "$root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
+    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0" "$identity_format" "$2"` || return 1
   # The first line is the number of frames done.
-  skipped=${todo%%[!0-9]*}
-  todo=${todo#"$skipped"}
+  decided_done=${todo%%[!0-9]*}
+  todo=${todo#"$decided_done"}
+}
+
+# The frames asked for sorted: those done before, counted into skipped, and
+# those to render, into todo, counted into count. A folder at a frame's
+# image's name ends the script before anything renders.
+framewise_sort_frames() {
+  if [ -z "$have_stat" ]; then
+    have_stat=0
+    if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
+  fi
+  framewise_decide "$list" "done before" || exit 1
+  skipped=$decided_done
   count=0
   for n in $todo; do
     count=$((count + 1))
     framewise_image "$n"
     if [ -d "$image" ]; then framewise_fail "frame $n: a folder stands at its image's name, $image"; fi
-    if [ -f "$done_note" ]; then true > "$done_note"; fi
   done
 }
 
-# The frames to render as runs of consecutive frames, a line "FIRST LAST"
+# The $1 frames of todo as runs of consecutive frames, a line "FIRST LAST"
 # each in the run's folder: as many runs as the renderers take evenly (a
 # multiple of their number), each at most most_in_run frames, so that no
 # renderer sits idle at the end while another has frames queued.
 framewise_plan_runs() {
-  runs=$(((count + most_in_run - 1) / most_in_run))
+  runs=$((($1 + most_in_run - 1) / most_in_run))
   runs=$(((runs + jobs - 1) / jobs * jobs))
-  longest=$(((count + runs - 1) / runs))
+  longest=$((($1 + runs - 1) / runs))
   first=
   {
     for n in $todo; do
@@ -1066,19 +1334,22 @@ framewise_plan_runs() {
 }
 
 # Each of jobs workers in the background, taking runs in turn; each counts
-# what it rendered and failed into the run's folder as it ends, and ends
+# what it rendered, failed and found rendered by another run into the run's
+# folder as it ends, and ends
 # with 1 where it could not. Their counts are added into rendered and
 # failed; one that is lost counts in lost.
+framewise_worker() {
+  framewise_subprocess
+  rendered=0 failed=0 others=0
+  framewise_work
+  printf '%s %s %s\n' "$rendered" "$failed" "$others" > "$run_dir/count-$worker" || exit 1
+}
 framewise_start_workers() {
   worker=0
   while [ "$worker" -lt "$jobs" ]; do
     worker=$((worker + 1))
     framewise_hold
-    (
-      framewise_subprocess
-      framewise_work
-      printf '%s %s\n' "$rendered" "$failed" > "$run_dir/count-$worker" || exit 1
-    ) &
+    framewise_worker &
     workers="$workers $!"
     framewise_release
   done
@@ -1087,14 +1358,50 @@ framewise_start_workers() {
   for pid in $workers; do
     worker=$((worker + 1))
     wait "$pid"
-    if [ -f "$run_dir/count-$worker" ] && read -r worker_rendered worker_failed < "$run_dir/count-$worker"; then
+    if [ -f "$run_dir/count-$worker" ] && read -r worker_rendered worker_failed worker_others < "$run_dir/count-$worker"; then
       rendered=$((rendered + worker_rendered))
       failed=$((failed + worker_failed))
+      others=$((others + worker_others))
     else
       lost=$((lost + 1))
     fi
   done
   workers=
+}
+
+# The frames of todo rendered, in rounds: the frames that other runs held
+# as this run came to them are waited for until they let them go, and
+# those that they did not render are rendered in the next round. A failure,
+# or a lost worker, ends the rounds.
+framewise_rounds() {
+  round=1
+  planned=$count
+  while :; do
+    framewise_plan_runs "$planned"
+    if [ "$jobs" -eq 1 ]; then framewise_work; else framewise_start_workers; fi
+    if [ "$failed" -gt 0 ] || [ "$lost" -gt 0 ]; then return; fi
+    set +f
+    passed=`cat -- "$run_dir"/passed-* 2> /dev/null`
+    rm -f -- "$run_dir"/passed-*
+    set -f
+    if [ -z "$passed" ]; then return; fi
+    # Numbers only, split at blanks.
+    # shellcheck disable=SC2086
+    set -- $passed
+    if [ $# -eq 1 ]; then held_frames="frame $1"; else held_frames="$# frames"; fi
+    framewise_say "waiting for another run to end $held_frames"
+    framewise_await_claims
+    list=
+    for n in $passed; do framewise_add_frames "$n" "$n"; done
+    framewise_decide "$list" "rendered by another run" || exit 1
+    framewise_count_others
+    planned=0
+    for n in $todo; do planned=$((planned + 1)); done
+    if [ "$planned" -eq 0 ]; then return; fi
+    round=$((round + 1))
+    framewise_now
+    frame_start=$now
+  done
 }
 
 framewise_main() {
@@ -1120,7 +1427,6 @@ framewise_main() {
   if [ "$count" -gt 0 ]; then
     nap=
     framewise_make_run_dir
-    framewise_plan_runs
     renderers="$jobs renderers"
     if [ "$jobs" -eq 1 ]; then renderers="1 renderer"; fi
     to_render="$count frames"
@@ -1128,16 +1434,17 @@ framewise_main() {
     framewise_say "$to_render to render, $skipped done before, $renderers"
     framewise_now
     rendering=$now
-    if [ "$jobs" -eq 1 ]; then framewise_work; else framewise_start_workers; fi
+    framewise_rounds
   fi
   framewise_now
   framewise_seconds $((now - started))
-  untried=$((count - rendered - failed))
+  untried=$((count - rendered - failed - others))
   if [ "$lost" -gt 0 ]; then
     framewise_say "done: what $lost of the renderers did is not known (cannot write in $run_dir), in $took"
     exit 1
   fi
   said="done: $rendered rendered, $skipped skipped, $failed failed"
+  if [ "$others" -gt 0 ]; then said="$said, $others rendered by another run"; fi
   if [ "$untried" -gt 0 ]; then said="$said, $untried not tried"; fi
   framewise_say "$said, in $took"
   if [ "$failed" -gt 0 ] || [ "$untried" -gt 0 ]; then exit 1; fi

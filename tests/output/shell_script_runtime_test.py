@@ -218,7 +218,7 @@ class Runtime:
             with self.subTest(frames=frames, jobs=jobs):
                 todo = [n for part in frames.split() for n in range(int(part.split("-")[0]), int(part.split("-")[1]) + 1)]
                 status, out, err = self.run_case(f"run_dir=.\njobs={jobs}\ncount={len(todo)}\n"
-                                                 f"todo='{' '.join(map(str, todo))}'\nframewise_plan_runs\ncat runs\n")
+                                                 f"todo='{' '.join(map(str, todo))}'\nframewise_plan_runs {len(todo)}\ncat runs\n")
                 self.assertEqual(out.splitlines(), runs, err)
 
     def test_a_handled_signal_does_not_cut_the_per_frame_command_short(self):

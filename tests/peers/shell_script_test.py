@@ -495,26 +495,53 @@ def gone_process():
     return ended.pid
 
 
+def this_life(pid):
+    """A private folder's file life for process pid of this boot and
+    namespace."""
+    with open("/proc/sys/kernel/random/boot_id") as boot:
+        return f"{boot.read().strip()} {os.readlink('/proc/self/ns/pid')} {pid}\n"
+
+
 def test_folders_of_others(top):
     """A folder of another run at this run's name (its number used again in
-    a container, say) is passed over and left as it was; folders of this
-    machine's runs that are gone are removed, those of live runs and of other
-    machines are left."""
+    a container, say) is passed over and left as it was. A run is gone, and
+    its folder removed, where its process is gone from this boot and
+    namespace, or where it has said nothing for five minutes; a live run of
+    another namespace or another machine, whatever its number, is left."""
     folder, env = new_folder(top, "others")
     write_script(BINARY, folder, example_answers("a.sh"))
     dead = gone_process()
-    kept = [f".framewise-{HOST}-{os.getpid()}", f".framewise-{HOST}x-{dead}", f".framewise-other.host-{dead}",
-            f".framewise-{HOST}-{dead}x"]
+    silent = time.time() - 301
+    boot, space, _ = this_life(dead).split()
+    # (name, its file life, whether it has said nothing for five minutes)
+    kept = [(f".framewise-{HOST}-{os.getpid()}", this_life(os.getpid()), False),
+            (f".framewise-{HOST}-{dead}-1", f"{boot} pid:[1] {dead}\n", False),
+            (f".framewise-other.host-{dead}", f"another-boot {space} {dead}\n", False),
+            (f".framewise-{HOST}-{dead}-2", None, False)]
+    gone = [(f".framewise-{HOST}-{dead}", this_life(dead), False),
+            (f".framewise-other.host-{dead}-1", f"another-boot {space} {dead}\n", True),
+            (f".framewise-{HOST}-{os.getpid()}-1", this_life(os.getpid()), True),
+            (f".framewise-{HOST}-{dead}-3", None, True)]
     # The shell becomes the script, so $$ there is the script's own number.
     theirs = f'mkdir ".framewise-{HOST}-$$" && echo theirs > ".framewise-{HOST}-$$/theirs" && exec ./a.sh 1'
     for shell in SHELLS:
-        for name in kept + [f".framewise-{HOST}-{dead}", f".framewise-{HOST}-{dead}-3"]:
+        for name, life, quiet in kept + gone:
             os.makedirs(os.path.join(folder, name, "sub"))
+            alive = os.path.join(folder, name, "alive")
+            if life:
+                with open(os.path.join(folder, name, "life"), "w") as out:
+                    out.write(life)
+                open(alive, "w").close()
+            if quiet:
+                for path in (alive, os.path.join(folder, name)):
+                    if os.path.exists(path):
+                        os.utime(path, (silent, silent))
         done = run(shell + ["-c", theirs], folder, env)
         check(done.returncode == 0, f"{shell[0]}: another run's folder blocked the frame: {done.stderr!r}")
         left = private_folders(folder)
-        ours = [n for n in left if n not in kept]
-        check(sorted(n for n in left if n in kept) == sorted(kept), f"{shell[0]}: folders of others removed: {left}")
+        names = [name for name, _, _ in kept]
+        ours = [n for n in left if n not in names]
+        check(sorted(n for n in left if n in names) == sorted(names), f"{shell[0]}: folders of live runs removed: {left}")
         check(len(ours) == 1 and os.path.exists(os.path.join(folder, ours[0], "theirs")),
               f"{shell[0]}: another run's folder was touched, or a gone run's was left: {left}")
         check(list(images(folder)) == ["BALL000.tga"], f"{shell[0]}: images {list(images(folder))}")
@@ -522,7 +549,8 @@ def test_folders_of_others(top):
             shutil.rmtree(os.path.join(folder, name))
         os.remove(os.path.join(folder, "BALL000.tga"))
         records(folder)
-    print("another run's folder at this run's name is passed over and left as it was; gone runs' folders are removed")
+    print("another run's folder at this run's name is passed over and left as it was; gone runs' folders are removed, "
+          "live ones of other namespaces and machines left")
 
 
 def test_progress(top):

@@ -190,8 +190,9 @@ def whole_notes(folder, whole):
 
 
 def private_folders(folder):
-    """The runs' private folders standing in `folder`."""
-    return [n for n in os.listdir(folder) if n.startswith(".framewise-")]
+    """The runs' private folders standing in `folder`, and the frames'
+    claims, which a run lets go as it ends."""
+    return [n for n in os.listdir(folder) if n.startswith(".framewise-") or n == ".framewise.claims"]
 
 
 def renderers_in(folder):
