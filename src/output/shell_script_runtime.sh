@@ -739,10 +739,10 @@ framewise_claim_stale() {
   framewise_gone "$holder"
 }
 
-# Claim $1, held by holder, a run that is gone, made this run's. Where
-# another run has taken it over in the meantime and claimed it afresh,
-# it is put back, and stays theirs.
-framewise_take_over() {
+# Claim $1, held by holder, a run that is gone, removed, and the gone
+# run's folder with it. Where another run has taken it over in the
+# meantime and claimed it afresh, it is put back, and stays theirs.
+framewise_clear_claim() {
   away=$1.gone-${run_dir#.framewise-}
   mv -- "$1" "$away" 2> /dev/null || return 1
   was=
@@ -753,7 +753,29 @@ framewise_take_over() {
     return 1
   fi
   rm -rf -- "$away"
-  mkdir -- "$1" 2> /dev/null
+  case $holder in
+    */* | "$run_dir") ;;
+    .framewise-?*) if [ -d "$holder" ]; then rm -rf -- "$holder"; fi ;;
+  esac
+}
+
+# Claim $1, held by holder, a run that is gone, made this run's.
+framewise_take_over() {
+  framewise_clear_claim "$1" && mkdir -- "$1" 2> /dev/null
+}
+
+# The claims of runs that are gone removed: those of frames they finished
+# stay until then.
+framewise_clear_claims() {
+  framewise_claim_name 1
+  set +f
+  set -- "${claim%/*}"/*
+  set -f
+  judged=
+  for claim; do
+    case $claim in *.gone-*) continue ;; esac
+    if [ -d "$claim" ] && framewise_claim_stale "$claim"; then framewise_clear_claim "$claim"; fi
+  done
 }
 
 # Whether the run of private folder $1 is gone, as told above; the last
@@ -971,6 +993,7 @@ framewise_make_run_dir() {
     if [ -d "$old" ] && [ "$old" != "$run_dir" ] && framewise_gone "$old"; then rm -rf -- "$old"; fi
   done
   set -f
+  if [ -d .framewise.claims ]; then framewise_clear_claims; fi
   framewise_hold
   framewise_beat &
   beater_pid=$!
