@@ -10,8 +10,10 @@
 # finishes each frame that the renderer has gone on past: its image moves
 # into place, its per-frame command runs, and a note of what made it goes
 # into .framewise.done/ under the image's name. With -j N, N workers take
-# the runs in turn. A signal stops every process of the run and removes the
-# private folder; nothing else is left but whole images and their notes.
+# the runs in turn. Each frame is claimed before it renders, so that runs
+# sharing the folder never render it twice. A signal stops every process
+# of the run, lets its claims go and removes the private folder; nothing
+# else is left but whole images and their notes.
 #
 # Functions hand results back in variables named in their comment ("into
 # image"), and success or failure as their status. Command substitutions
