@@ -302,6 +302,14 @@ class Sharing(JobFolder):
     """Runs over one folder: each frame renders once, and together they
     render every frame; a run that is gone is told from one that lives."""
 
+    def notes(self):
+        folder = os.path.join(self.folder, ".framewise.done")
+        found = {}
+        for name in os.listdir(folder) if os.path.isdir(folder) else []:
+            with open(os.path.join(folder, name), "rb") as f:
+                found[name] = f.read()
+        return found
+
     def rendered_frames(self):
         return sorted(r["frame"] for r in records(self.folder))
 
@@ -384,10 +392,20 @@ class Sharing(JobFolder):
         run.wait()
         self.assertTrue(eventually(lambda: not processes_in(self.folder + os.sep + ".framewise-"), 5))
         self.assertTrue(os.path.isdir(os.path.join(self.folder, ".framewise.claims")))
+        # An image moved into place but not yet noted is rendered again: a
+        # frame is rendered where it had no image, never where its note
+        # stands unchanged.
         had = set(image_files(self.folder))
+        notes_before = self.notes()
         records(self.folder)
         said = self.run_script("./a.sh")
-        self.assertEqual([IMAGES[f - 1] for f in self.rendered_frames()], sorted(set(IMAGES) - had), said)
+        frames = self.rendered_frames()
+        again = {IMAGES[f - 1] for f in frames}
+        self.assertEqual(len(again), len(frames), said)
+        self.assertLessEqual(set(IMAGES) - had, again, said)
+        notes_after = self.notes()
+        for name in IMAGES:
+            self.assertEqual(name in again, notes_before.get(name) != notes_after.get(name), f"{name}: {said}")
         self.assertEqual(image_files(self.folder), IMAGES)
         self.nothing_left("after a kill")
 
