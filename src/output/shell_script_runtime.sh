@@ -37,7 +37,10 @@ silence_limit=300
 # footer last, so an image cut short by a kill lacks it.
 whole_image_end=TRUEVISION-XFILE..
 
-# Each set here, none taken from the environment.
+# Each set here, none taken from the environment. The images' root, which
+# drafts put in their own folder.
+image_root=$root
+draft_words=
 line_start=
 count=0
 skipped=0
@@ -123,17 +126,53 @@ framewise_count() {
   framewise_fail "$1 needs a count of at least 1, not: $2" 2
 }
 
-# Frames $1 to $2 at the end of the list of frames to render, as a range:
-# the list is spelt out once, by framewise_sort_frames.
+# Frames $1 to $2, every $3th (every one without $3), at the end of the
+# list of frames to render, as a range: the list is spelt out once, by
+# framewise_sort_frames.
 framewise_add_frames() {
-  list="$list $1-$2"
+  list="$list $1-$2${3:+x$3}"
+}
+
+# The frames of one argument: frames, ranges FIRST-LAST and FIRST-LASTxSTEP,
+# separated by commas; added to the list, or else the script ends with
+# status 2.
+framewise_add_list() {
+  rest=$1
+  while :; do
+    part=${rest%%,*}
+    case $part in
+      [0-9]*-*x*)
+        step=${part##*x}
+        if framewise_number "$step" && [ "$n" -gt 0 ]; then step=$n; else framewise_fail "not a step of frames: $part" 2; fi
+        part=${part%x*}
+        ;;
+      *) step= ;;
+    esac
+    case $part in
+      [0-9]*-*)
+        framewise_frame_number "${part%%-*}"
+        first=$n
+        framewise_frame_number "${part#*-}"
+        if [ "$first" -gt "$n" ]; then framewise_fail "not a range of frames: $part" 2; fi
+        framewise_add_frames "$first" "$n" "$step"
+        ;;
+      *)
+        framewise_frame_number "$part"
+        framewise_add_frames "$n" "$n"
+        ;;
+    esac
+    case $rest in
+      *,*) rest=${rest#*,} ;;
+      *) return 0 ;;
+    esac
+  done
 }
 
 # Frame $1's image name, into image, and its note's, into done_note.
 framewise_image() {
   image=$(($1 - 1 + first_image))
   while [ ${#image} -lt "$image_digits" ]; do image=0$image; done
-  image=$root$image.tga
+  image=$image_root$image.tga
   done_note=.framewise.done/${image#/}
 }
 
@@ -499,6 +538,9 @@ framewise_start_renderer() {
     set -- +KFI1 "+KFF$frames" "+SF$1" "+EF$2" +KI0 +KF0
     digits=${#frames}
   fi
+  # Words without blanks, split at them.
+  # shellcheck disable=SC2086
+  set -- "$@" $draft_words
   framewise_hold
   if [ -n "$verbose" ]; then
     (framewise_going && cd "$work" && framewise_render "+I$scene_arg" "+L$library_arg" +Oframe.tga "$@") &
@@ -878,11 +920,9 @@ framewise_clean() {
   framewise_stop $beater_pid
   beater_pid=
   if [ -n "$run_dir" ]; then rm -rf -- "$run_dir"; fi
-  framewise_image 1
-  case ${image#/} in
-    */*) rmdir -p -- ".framewise.claims/${image#/}" 2> /dev/null ;;
-  esac
-  rmdir -- .framewise.claims 2> /dev/null
+  # The claims' folders, where they stand empty.
+  framewise_claim_name 1
+  rmdir -p -- "${claim%/*}" 2> /dev/null
   run_dir=
 }
 
@@ -1005,12 +1045,21 @@ framewise_make_run_dir() {
 # --- The command line
 
 framewise_usage() {
-  printf '%s\n' "usage: $0 [-j N] [--force] [--verbose] [FRAME | FIRST-LAST]..." \
-    "       $0 --array-task [--frames-per-task K] [-j N] [--force] [--verbose]" \
+  printf '%s\n' "usage: $0 [-j N] [--force] [--draft] [--verbose] [--order spread] [FRAMES]..." \
+    "       $0 --array-task [--frames-per-task K] [-j N] [--force] [--draft] [--verbose]" \
     "       $0 --include FRAME" \
     "Renders the frames named, numbered 1 to $frames, or all of them; a frame" \
-    "that this job has made is skipped unless --force is given." \
+    "that this job has made is skipped unless --force is given. FRAMES is a" \
+    "frame, FIRST-LAST, or FIRST-LASTxSTEP (every STEPth frame from FIRST)," \
+    "or a list of these separated by commas: 1-100x10,50 renders 1, 11, ..." \
+    "91 and 50." \
     "-j N, --jobs N: N renderers at once, sharing the cores." \
+    "--draft: drafts of the frames, half the width and height, of low quality" \
+    "  and without anti-aliasing, into draft/ under the images' names; drafts" \
+    "  resume as images do, and never count as the images." \
+    "--order spread: the first frame, the last, the middle, then the quarters" \
+    "  and so on, so that a run stopped early has sampled the whole motion;" \
+    "  --order asked (the default) renders them in the order named." \
     "--verbose: the renderer's own output instead of a log per run of frames." \
     "--array-task: the frames of this task of an array job, from the" \
     "  scheduler's index (SLURM_ARRAY_TASK_ID, SGE_TASK_ID, PBS_ARRAY_INDEX," \
@@ -1021,11 +1070,14 @@ framewise_usage() {
     "--include FRAME: that frame's include file, on standard output."
 }
 
-# The options and frames of the command line, into force, verbose,
-# array_task, jobs, per_task and list; --help and --include end the script.
+# The options and frames of the command line, into force, draft, verbose,
+# array_task, jobs, per_task, order and list; --help and --include end the
+# script.
 framewise_options() {
   force=
+  draft=
   array_task=
+  order=asked
   verbose=
   jobs=1
   list=
@@ -1036,6 +1088,7 @@ framewise_options() {
         exit 0
         ;;
       --force) force=1 ;;
+      --draft) draft=1 ;;
       --verbose) verbose=1 ;;
       --array-task) array_task=1 ;;
       -j | --jobs | --frames-per-task)
@@ -1052,6 +1105,12 @@ framewise_options() {
         framewise_count "${1%%=*}" "${1#*=}"
         if [ "${1%%=*}" = --frames-per-task ]; then per_task=$n; else jobs=$n; fi
         ;;
+      --order)
+        [ $# -gt 1 ] || framewise_fail "--order needs spread or asked" 2
+        order=$2
+        shift
+        ;;
+      --order=*) order=${1#--order=} ;;
       --include)
         [ $# -gt 1 ] || framewise_fail "--include needs a frame" 2
         framewise_frame_number "$2"
@@ -1060,20 +1119,14 @@ framewise_options() {
         exit 0
         ;;
       --* | -[!0-9]*) framewise_fail "unknown option: $1" 2 ;;
-      [0-9]*-*)
-        framewise_frame_number "${1%%-*}"
-        first=$n
-        framewise_frame_number "${1#*-}"
-        if [ "$first" -gt "$n" ]; then framewise_fail "not a range of frames: $1" 2; fi
-        framewise_add_frames "$first" "$n"
-        ;;
-      *)
-        framewise_frame_number "$1"
-        framewise_add_frames "$n" "$n"
-        ;;
+      *) framewise_add_list "$1" ;;
     esac
     shift
   done
+  case $order in
+    spread | asked) ;;
+    *) framewise_fail "--order takes spread or asked, not: $order" 2 ;;
+  esac
 }
 
 # The frames of this task of an array job, into list: the scheduler's index
@@ -1133,8 +1186,44 @@ framewise_find_scene() {
   esac
 }
 
-# The images' folder, where the root names one, must be there.
+# The job's size as framewise_render gives it to the renderer, the last
+# +W and +H, into width and height: read from the words it is given, as
+# echo writes them.
+framewise_size() {
+  # shellcheck disable=SC2209
+  words=`renderer=echo; framewise_render`
+  width=
+  height=
+  for word in $words; do
+    case $word in
+      +[Ww][0-9]*) width=${word#??} ;;
+      +[Hh][0-9]*) height=${word#??} ;;
+    esac
+  done
+  if framewise_number "$width" && [ "$n" -gt 0 ]; then width=$n; else framewise_fail "cannot tell the job's width"; fi
+  if framewise_number "$height" && [ "$n" -gt 0 ]; then height=$n; else framewise_fail "cannot tell the job's height"; fi
+}
+
+# The images' folder, where the root names one, must be there. Drafts go
+# into draft/ beside the script under the images' own names, in folders
+# made as needed, half the size, of low quality and without
+# anti-aliasing, with notes of their own: their render key says draft.
+# Into image_root, and for drafts draft_words and render_key.
 framewise_check_root() {
+  image_root=$root
+  draft_words=
+  if [ -n "$draft" ]; then
+    image_root=draft/${root#/}
+    folder=${image_root%/*}
+    mkdir -p -- "$folder" || framewise_fail "cannot make the drafts' folder, $folder"
+    framewise_size
+    width=$((width / 2)) height=$((height / 2))
+    if [ "$width" -lt 1 ]; then width=1; fi
+    if [ "$height" -lt 1 ]; then height=1; fi
+    draft_words="+W$width +H$height +Q4 -A"
+    render_key="$render_key draft"
+    return
+  fi
   case $root in
     */*)
       folder=${root%/*}
@@ -1271,7 +1360,8 @@ framewise_decide() {
       ranges = split(specs, range, " ")
       for (i = 1; i <= ranges; i++) {
         if (split(range[i], bounds, "-") == 1) bounds[2] = bounds[1]
-        for (f = bounds[1] + 0; f <= bounds[2] + 0; f++) {
+        step = split(bounds[2], stepped, "x") == 2 ? stepped[2] + 0 : 1
+        for (f = bounds[1] + 0; f <= bounds[2] + 0; f += step) {
           if (!(f in asked)) { asked[f] = 1; order[++total] = f }
         }
       }
@@ -1310,11 +1400,34 @@ framewise_decide() {
           print f
         }
       }
-    }' "$1" "$root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
+    }' "$1" "$image_root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
     "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0" "$identity_format" "$2"` || return 1
   # The first line is the number of frames done.
   decided_done=${todo%%[!0-9]*}
   todo=${todo#"$decided_done"}
+}
+
+# The frames of todo in the order of --order spread: by number, the first,
+# the last, the middle, then the middles of the halves, of the quarters and
+# so on, so that the frames rendered at any moment sample the whole motion.
+framewise_spread() {
+  # Numbers only, split at blanks.
+  # shellcheck disable=SC2086
+  todo=`printf '%s\n' $todo | sort -n | awk '
+    { frame[n++] = $1 }
+    END {
+      if (n == 0) exit
+      print frame[0]
+      if (n > 1) print frame[n - 1]
+      low[0] = 0; high[0] = n - 1; tail = 1
+      for (head = 0; head < tail; head++) {
+        if (high[head] - low[head] < 2) continue
+        middle = int((low[head] + high[head]) / 2)
+        print frame[middle]
+        low[tail] = low[head]; high[tail++] = middle
+        low[tail] = middle; high[tail++] = high[head]
+      }
+    }'` || framewise_fail "cannot put the frames in order"
 }
 
 # The frames asked for sorted: those done before, counted into skipped, and
@@ -1327,6 +1440,7 @@ framewise_sort_frames() {
   fi
   framewise_decide "$list" "done before" || exit 1
   skipped=$decided_done
+  if [ "$order" = spread ]; then framewise_spread; fi
   count=0
   for n in $todo; do
     count=$((count + 1))

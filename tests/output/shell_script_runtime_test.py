@@ -96,9 +96,18 @@ class Runtime:
         # the order asked.
         cases = [("3-5 9", 0, "3 4 5 9"), ("012", 0, "12"), ("1-1", 0, "1"), ("0", 2, None), ("13", 2, None),
                  ("5-3", 2, None), ("3-13", 2, None), ("x", 2, None), ("-j 2 --force 4", 0, "4"), ("5 5", 0, "5"),
-                 ("1-6 4-9", 0, "1 2 3 4 5 6 7 8 9"), ("9 3 9 1-2", 0, "9 3 1 2")]
+                 ("1-6 4-9", 0, "1 2 3 4 5 6 7 8 9"), ("9 3 9 1-2", 0, "9 3 1 2"),
+                 # Steps and lists with commas.
+                 ("1-12x5", 0, "1 6 11"), ("2-12x5,7", 0, "2 7 12"), ("1-3,10 2", 0, "1 2 3 10"),
+                 ("1-12x12", 0, "1"), ("1-12x0", 2, None), ("1-12x", 2, None), ("5x2", 2, None), ("3,", 2, None),
+                 (",3", 2, None), ("1-13x2", 2, None),
+                 # The spread order: first, last, middle, then the quarters.
+                 ("--order spread", 0, "1 12 6 3 9 2 4 7 10 5 8 11"), ("--order=spread 3 9 5", 0, "3 9 5"),
+                 ("--order spread 1-12x5", 0, "1 11 6"), ("--order asked 9 1", 0, "9 1"),
+                 ("--order odd", 2, None), ("--order", 2, None)]
         for arguments, expected_status, frames in cases:
             status, out, err = self.run_case(f"framewise_options {arguments}\nforce=1 scene_sum=sum\n"
+                                             "[ -n \"$list\" ] || framewise_add_frames 1 12\n"
                                              "framewise_sort_frames\necho $todo\necho \"$count $skipped\"\n")
             self.assertEqual(status, expected_status, f"{arguments}: {err}")
             if frames is not None:

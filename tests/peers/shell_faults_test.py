@@ -474,6 +474,43 @@ class WithTheRenderer(JobFolder):
         self.assertIn("done: 1 rendered, 0 skipped", said)
         self.assertEqual(read_tga(os.path.join(self.folder, "BALL004.tga")), self.lone_render(5, new))
 
+    def test_frame_lists_and_the_spread_order_render_the_full_runs_pixels(self):
+        self.write()
+        env = self.povray_env(self.folder)
+        said = self.run_script("./a.sh", "1-12x5,8", env=env)
+        self.assertEqual(image_files(self.folder), [IMAGES[f - 1] for f in (1, 6, 8, 11)], said)
+        said = self.run_script("./a.sh", "--order", "spread", env=env)
+        order = [int(n) for n in re.findall(r"^a\.sh: frame (\d+) of 12, BALL\d+\.tga: \d", said, re.M)]
+        # The frames left, by number: 2 3 4 5 7 9 10 12; first, last, middle.
+        self.assertEqual(order[:3], [2, 12, 5], said)
+        self.assertEqual(sorted(order), [2, 3, 4, 5, 7, 9, 10, 12], said)
+        full = os.path.join(self.top, "full")
+        os.mkdir(full)
+        shutil.copy(os.path.join(EXAMPLES, "ball.pov"), full)
+        self.write(folder=full)
+        self.run_script("./a.sh", "-j", "3", env=self.povray_env(full), cwd=full)
+        self.assertEqual(pixels(self.folder), pixels(full))
+
+    def test_drafts_are_half_size_resume_and_never_count_as_images(self):
+        self.write()
+        env = self.povray_env(self.folder)
+        said = self.run_script("./a.sh", "--draft", "-j", "2", "1-4", env=env)
+        self.assertIn("done: 4 rendered, 0 skipped, 0 failed, in ", said)
+        self.assertEqual(image_files(self.folder), [])
+        drafts = os.path.join(self.folder, "draft")
+        self.assertEqual(image_files(drafts), IMAGES[:4])
+        self.assertEqual(read_tga(os.path.join(drafts, IMAGES[0]))[:2], (160, 120))
+        # A full run renders its frames whatever drafts stand; drafts resume.
+        self.assertIn("done: 2 rendered, 0 skipped, 0 failed, in ", self.run_script("./a.sh", "3-4", env=env))
+        self.assertIn("done: 2 rendered, 4 skipped, 0 failed, in ",
+                      self.run_script("./a.sh", "--draft", "1-6", env=env))
+        self.assertIn("done: 0 rendered, 2 skipped, 0 failed, in ", self.run_script("./a.sh", "3-4", env=env))
+        # An array task's draft.
+        self.run_script("./a.sh", "--draft", "--array-task", env=dict(env, SGE_TASK_ID="9"))
+        self.assertEqual(image_files(drafts), IMAGES[:6] + [IMAGES[8]])
+        self.assertEqual(read_tga(os.path.join(self.folder, IMAGES[2])), self.lone_render(3))
+        self.nothing_left("drafts")
+
     def test_an_edited_head_renders_the_same_pixels(self):
         self.write()
         path = os.path.join(self.folder, "a.sh")
