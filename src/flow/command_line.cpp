@@ -6,6 +6,7 @@ const std::string_view usage_text =
     "usage: framewise [--shell=dos|sh]\n"
     "       framewise [--shell=dos|sh] JOB.toml\n"
     "       framewise [--shell=dos|sh] --edit JOB.toml\n"
+    "       framewise --values JOB.toml\n"
     "       framewise -h | --help | --version\n"
     "\n"
     "Interviews you about an animation job for the POV ray tracer and writes\n"
@@ -16,7 +17,8 @@ const std::string_view usage_text =
     "Without --shell, a script name ending in .sh gives the shell script.\n"
     "With a job file, writes its job's script without questions, or with\n"
     "--edit asks the questions with the file's answers and saves the\n"
-    "confirmed job to it.\n";
+    "confirmed job to it. --values writes no script: every frame's values,\n"
+    "as the script writes them, as a CSV table on standard output.\n";
 
 CommandLine read_command_line(const std::vector<std::string>& arguments) {
   CommandLine line;
@@ -28,6 +30,7 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
   constexpr std::string_view shell_option = "--shell=";
   constexpr std::string_view edit_option = "--edit=";
   bool edit = false;
+  bool values = false;
   bool job_named = false;
   auto name_job = [&](const std::string& name) {
     if (job_named) return false;
@@ -69,6 +72,8 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
       }
       if (name.empty() || !name_job(name)) return refuse("unexpected argument: " + argument);
       edit = true;
+    } else if (argument == "--values") {
+      values = true;
     } else if (argument.starts_with("-") && argument != "-") {
       return refuse("unknown option: " + argument);
     } else if (!name_job(argument)) {
@@ -77,6 +82,10 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
   }
   if (asked != CommandLine::Action::interview) {
     line.action = asked;
+  } else if (values) {
+    if (!job_named) return refuse("--values needs a job file");
+    if (edit) return refuse("--values writes no script and edits no job file: not with --edit");
+    line.action = CommandLine::Action::write_values;
   } else if (job_named) {
     line.action = edit ? CommandLine::Action::edit_job_file : CommandLine::Action::run_job_file;
   }

@@ -12,11 +12,11 @@
 namespace framewise {
 
 struct CommandLine {
-  enum class Action { interview, run_job_file, edit_job_file, show_help, show_version, refuse };
+  enum class Action { interview, run_job_file, edit_job_file, write_values, show_help, show_version, refuse };
   Action action = Action::interview;
   ScriptShell script_shell = ScriptShell::dos;
   bool shell_given = false;  // otherwise a job file's script name decides
-  std::string job_file;      // for run_job_file and edit_job_file
+  std::string job_file;      // for run_job_file, edit_job_file and write_values
   std::string fault;         // for refuse: what is wrong, naming the argument
 };
 

@@ -130,6 +130,11 @@ int run_program(Console& console, FileCreation& files, Job& job, const std::vect
         console.restore_terminal();
         return status;
       }
+      case CommandLine::Action::write_values: {
+        const int status = write_values_table(console, job, line);
+        console.restore_terminal();
+        return status;
+      }
       case CommandLine::Action::edit_job_file: {
         if (const int status = load_job_file(console, line.job_file, job, true); status != 0) {
           console.restore_terminal();

@@ -11,6 +11,7 @@
 #include "output/job_summary.h"
 #include "output/script_name_warning.h"
 #include "output/script_writer.h"
+#include "output/values_table.h"
 #include "platform/file_reading.h"
 #include "schedule/motion.h"
 #include "shared/console_text.h"
@@ -52,6 +53,12 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
   write_error_text(console, summary_text(job) + image_name_warning(job) + script_name_warning(job));
   if (refuse_script_over_job_file(console, job.settings, line.job_file)) return 1;
   write_script(console, files, job, Closing{.at_key_wait = false});
+  return 0;
+}
+
+int write_values_table(Console& console, Job& job, const CommandLine& line) {
+  if (const int status = load_job_file(console, line.job_file, job, false); status != 0) return status;
+  write_text(console, values_table(job));
   return 0;
 }
 

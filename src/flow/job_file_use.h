@@ -32,4 +32,8 @@ bool refuse_script_over_job_file(Console& console, const JobSettings& settings, 
 // completion go to standard error. Gives the exit status.
 int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line);
 
+// `framewise --values JOB.toml`: every frame's values as a CSV table on
+// standard output, and no script. Gives the exit status.
+int write_values_table(Console& console, Job& job, const CommandLine& line);
+
 }  // namespace framewise

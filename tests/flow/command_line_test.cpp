@@ -46,6 +46,15 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
       {{"--edit="}, Action::refuse, ScriptShell::dos, "unexpected argument: --edit="},
       {{"a.toml", "anim.bat"}, Action::refuse, ScriptShell::dos, "unexpected argument: anim.bat", "a.toml"},
       {{"a.toml", "--edit", "b.toml"}, Action::refuse, ScriptShell::dos, "unexpected argument: --edit", "a.toml"},
+      // The values table, from a job file only.
+      {{"--values", "ball.toml"}, Action::write_values, ScriptShell::dos, "", "ball.toml"},
+      {{"ball.toml", "--values"}, Action::write_values, ScriptShell::dos, "", "ball.toml"},
+      {{"--values"}, Action::refuse, ScriptShell::dos, "--values needs a job file"},
+      {{"--values", "--edit", "a.toml"},
+       Action::refuse,
+       ScriptShell::dos,
+       "--values writes no script and edits no job file: not with --edit",
+       "a.toml"},
   };
   for (const Case& c : cases) {
     CommandLine line = read_command_line(c.arguments);

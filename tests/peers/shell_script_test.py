@@ -10,6 +10,8 @@ nothing else; arguments that are no frame are refused; shellcheck has
 nothing to say. Every test runs under each of the three shells.
 
 Usage: shell_script_test.py PROGRAM EXAMPLES_FOLDER"""
+import csv
+import io
 import os
 import pty
 import re
@@ -770,6 +772,32 @@ def test_shellcheck(top):
     print("shellcheck reports nothing on the written scripts")
 
 
+def test_values_table(top):
+    """framewise --values: a row a frame, each value as that frame's include
+    file holds it, for the keyed example and for the interview's example
+    saved as a job file; no script written."""
+    folder, env = new_folder(top, "values")
+    shutil.copy(os.path.join(EXAMPLES, "ball-keys.toml"), folder)
+    def call(*command, given=""):
+        return subprocess.run(command, cwd=folder, env=env, capture_output=True, text=True, input=given, timeout=60)
+
+    saved = call(BINARY, "--edit", "ball.toml", given=example_answers("ball.sh") + "\n")
+    check(saved.returncode == 0, f"the ball job not saved: {saved.stderr!r}")
+    os.remove(os.path.join(folder, "ball.sh"))
+    for job_file, script, frames in (("ball-keys.toml", "ball-keys.sh", 24), ("ball.toml", "ball.sh", 12)):
+        table = call(BINARY, "--values", job_file)
+        check(table.returncode == 0 and not os.path.exists(os.path.join(folder, script)),
+              f"--values {job_file}: {table.returncode} {table.stderr!r}")
+        rows = list(csv.reader(io.StringIO(table.stdout)))
+        check(len(rows) == frames + 1, f"--values {job_file}: {len(rows)} rows")
+        check(call(BINARY, "--shell=sh", job_file).returncode == 0, f"{job_file}: no script")
+        for row in rows[1:]:
+            shown = call(f"./{script}", "--include", row[0]).stdout
+            declared = re.findall(r"^#declare (\S+) = (\S+);", shown, re.M)
+            check(declared == list(zip(rows[0][1:], row[1:])), f"{job_file} frame {row[0]}: {declared} against {row}")
+    print("framewise --values: every frame's row as its include file holds the values, for both examples")
+
+
 def main():
     global UNDER
     require("dash", "bash", "busybox", "shellcheck", "xargs")
@@ -783,7 +811,8 @@ def main():
             folder = os.path.join(top, shell[0])
             os.mkdir(folder)
             print(f"-- under {shell[0]}")
-            for test in one_shell + (every_shell + (test_mode, test_shellcheck) if shell == SHELLS[0] else ()):
+            first_only = (test_mode, test_shellcheck, test_values_table)
+            for test in one_shell + (every_shell + first_only if shell == SHELLS[0] else ()):
                 test(folder)
 
 
