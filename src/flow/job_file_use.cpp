@@ -48,6 +48,12 @@ bool refuse_script_over_job_file(Console& console, const JobSettings& settings, 
 
 int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
   if (const int status = load_job_file(console, line.job_file, job, false); status != 0) return status;
+  if (job.settings.script_file.value.empty()) {
+    write_error_text(console, fault_line(line.job_file, {0, "script", "no name: the job file names the script it "
+                                                                      "writes, as script = \"NAME.sh\""}) +
+                                  "\n");
+    return bad_job_file_status;
+  }
   job.script_shell = line.shell_given ? line.script_shell : script_shell_named(job.settings);
   // A job file holds no answer that was cut.
   write_error_text(console, summary_text(job) + image_name_warning(job) + script_name_warning(job));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 
 // toml++ 3.3 (Debian 12's) reaches a point it marks unreachable when it asks
@@ -94,15 +95,24 @@ class Fields {
     if (!one_word && value.find('\n') != std::string::npos) {
       refuse_field(*node, name, "a line end in an answer of one line");
     }
+    // A NUL would cut the answer short; another control character in a
+    // name is no name a file or the renderer can take.
+    if (value.find('\0') != std::string::npos ||
+        (one_word && std::any_of(value.begin(), value.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; }))) {
+      refuse_field(*node, name, "\"" + value + "\" holds a control character");
+    }
     if (value.size() > field.capacity) {
-      refuse_field(*node, name,
-                   "\"" + value + "\" is longer than the " + std::to_string(field.capacity) + " characters kept");
+      refuse_field(*node, name, "\"" + value + "\" is longer than the " + std::to_string(field.capacity) + " bytes kept");
     }
     field.assign(value);
   }
 
-  void read_whole(std::string_view name, std::int16_t& field) const {
-    if (const toml::node* node = find(name)) field = whole_number(*node, name);
+  // A whole number of at least 1, where the file gives one.
+  void read_count(std::string_view name, std::int16_t& field, std::string_view what) const {
+    const toml::node* node = find(name);
+    if (node == nullptr) return;
+    field = whole_number(*node, name);
+    if (field < 1) refuse_field(*node, name, std::to_string(field) + " " + std::string(what) + ": at least 1 is wanted");
   }
 
   std::int16_t whole_number(const toml::node& node, std::string_view name) const {
@@ -167,9 +177,8 @@ CurveKey read_key(const Fields& fields, const toml::node& node, std::string_view
   return key;
 }
 
-void read_variable(const toml::table& table, int number, const JobSettings& settings, AnimVar& v) {
-  const Fields fields(table, "variable " + std::to_string(number), {"name", "start", "end", "mid", "keys", "ease"});
-  fields.read_text("name", v.name, true);
+// A variable's frames and values: from start to end, or through keys.
+void read_motion(const Fields& fields, const toml::table& table, const JobSettings& settings, AnimVar& v) {
   const toml::node* start = fields.find("start");
   const toml::node* end = fields.find("end");
   const toml::node* mid = fields.find("mid");
@@ -247,6 +256,50 @@ void read_variable(const toml::table& table, int number, const JobSettings& sett
   }
 }
 
+
+// The words of the scene language that are no variable's name, as far as
+// a name of five bytes can spell them: its keywords, directives and
+// built-in identifiers.
+constexpr std::string_view reserved_words[] = {
+    "abs",   "acos",  "acosh", "agate", "all",   "alpha", "angle", "array", "asc",   "ascii", "asin",  "asinh",
+    "atan",  "atan2", "atanh", "blob",  "blue",  "box",   "boxed", "bozo",  "break", "brick", "bumps", "case",
+    "ceil",  "cells", "chr",   "clock", "color", "cone",  "cos",   "cosh",  "count", "cube",  "cubic", "debug",
+    "dents", "df3",   "div",   "else",  "end",   "error", "exp",   "false", "flip",  "floor", "fog",   "fopen",
+    "form",  "gif",   "gray",  "green", "if",    "ifdef", "iff",   "int",   "ior",   "irid",  "jpeg",  "julia",
+    "lathe", "ln",    "local", "log",   "macro", "max",   "media", "merge", "mesh",  "mesh2", "min",   "mod",
+    "no",    "now",   "off",   "on",    "once",  "onion", "open",  "pgm",   "phase", "phong", "pi",    "plane",
+    "png",   "poly",  "pot",   "pow",   "ppm",   "prism", "prod",  "pwr",   "rand",  "range", "ratio", "read",
+    "red",   "rgb",   "rgbf",  "rgbft", "rgbt",  "right", "scale", "seed",  "sin",   "sinh",  "size",  "sky",
+    "slice", "slope", "solid", "sor",   "sqr",   "sqrt",  "str",   "sum",   "sys",   "t",     "tan",   "tanh",
+    "tau",   "text",  "tga",   "tiff",  "tile2", "tiles", "torus", "trace", "true",  "ttf",   "type",  "u",
+    "undef", "union", "up",    "utf8",  "v",     "val",   "vdot",  "warp",  "waves", "while", "width", "wood",
+    "write", "x",     "y",     "yes",   "z",
+};
+
+// Why a variable's name cannot be declared, or nothing.
+std::optional<std::string> undeclarable(std::string_view name) {
+  if (name.empty()) return "a variable needs a name";
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (!letter(name[0]) || !std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); })) {
+    return "\"" + std::string(name) + "\" is no name the renderer can declare: a letter or _, then letters, digits or _";
+  }
+  if (std::find(std::begin(reserved_words), std::end(reserved_words), name) != std::end(reserved_words)) {
+    return "\"" + std::string(name) + "\" is a word of the scene language, not free for a variable";
+  }
+  return std::nullopt;
+}
+
+void read_variable(const toml::table& table, int number, const JobSettings& settings, AnimVar& v) {
+  const Fields fields(table, "variable " + std::to_string(number), {"name", "start", "end", "mid", "keys", "ease"});
+  fields.read_text("name", v.name, true);
+  read_motion(fields, table, settings, v);
+  // Checked once the variable's motion reads well.
+  if (const std::optional<std::string> fault = undeclarable(v.name.value)) {
+    const toml::node* name = fields.find("name");
+    fields.refuse_field(name != nullptr ? *name : static_cast<const toml::node&>(table), "name", *fault);
+  }
+}
 }  // namespace
 
 std::optional<JobFileFault> read_job_file(std::string_view text, std::string_view file_name, Job& job) {
@@ -255,6 +308,13 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
     try {
       file = toml::parse(text, file_name);
     } catch (const toml::parse_error& bad) {
+      // A file of another kind (a scene, a script) given by mistake.
+      if (!file_name.ends_with(".toml")) {
+        return JobFileFault{0, "",
+                            "not a job file: it does not read as TOML (line " +
+                                std::to_string(bad.source().begin.line) + ": " + std::string(bad.description()) +
+                                "); for a scene, run framewise alone and answer its questions"};
+      }
       return JobFileFault{bad.source().begin.line, "", std::string(bad.description())};
     }
     JobSettings& s = job.settings;
@@ -266,13 +326,13 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
     fields.read_text("script", s.script_file, true);
     fields.read_text("root", s.frame_root, true);
     fields.read_text("per_frame", s.frame_batch, false);
-    fields.read_whole("width", s.width);
-    fields.read_whole("height", s.height);
+    fields.read_count("width", s.width, "pixels wide");
+    fields.read_count("height", s.height, "pixels high");
     fields.read_text("quality", s.quality_switch, false);
     fields.read_text("abort", s.abort_switch, false);
     fields.read_text("status", s.status_switch, false);
     fields.read_text("antialias", s.antialias_switch, false);
-    fields.read_whole("frames", s.total_frames);
+    fields.read_count("frames", s.total_frames, "frames");
     s.last_frame = static_cast<std::int16_t>(s.first_frame + s.total_frames - 1);
 
     s.var_count = 0;
@@ -286,6 +346,13 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
           refuse(line_of(item), "variable", "more than the " + std::to_string(max_vars) + " variables a job holds");
         }
         read_variable(*item.as_table(), s.var_count + 1, s, job.var_table[s.var_count]);
+        for (int other = 0; other < s.var_count; ++other) {
+          if (job.var_table[other].name.value == job.var_table[s.var_count].name.value) {
+            const toml::node* name = item.as_table()->get("name");
+            refuse(line_of(name != nullptr ? *name : item), "name (variable " + std::to_string(s.var_count + 1) + ")",
+                   "\"" + job.var_table[other].name.value + "\" names variable " + std::to_string(other + 1) + " too");
+          }
+        }
         ++s.var_count;
       }
     }

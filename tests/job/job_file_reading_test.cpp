@@ -48,12 +48,12 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       {settings + "width = \"800\"\n", "job.toml:6: width: ", "not a string"},
       {settings + "height = 70000\n", "job.toml:6: height: ", "-32768 to 32767"},
       {with("frames = 10", "frames = 1.5"), "job.toml:5: frames: ", "a whole number"},
-      {with("root = \"R\"", "root = \"FRAMES\""), "job.toml:4: root: ", "longer than the 5 characters"},
+      {with("root = \"R\"", "root = \"FRAMES\""), "job.toml:4: root: ", "longer than the 5 bytes"},
       {with("scene = \"s.pov\"", "scene = \"my scene.pov\""), "job.toml:1: scene: ", "one word"},
       {settings + "per_frame = \"post\\nrm -rf\"\n", "job.toml:6: per_frame: ", "line end"},
-      {settings + "quality = \"+q9 +a\"\n", "job.toml:6: quality: ", "3 characters"},
+      {settings + "quality = \"+q9 +a\"\n", "job.toml:6: quality: ", "3 bytes"},
       {settings + "[[variable]]\nname = \"WIDEST\"\nstart = [1, 0]\nend = [10, 5]\n",
-       "job.toml:7: name (variable 1): ", "5 characters"},
+       "job.toml:7: name (variable 1): ", "5 bytes"},
       {settings + "[[variable]]\nstart = [40000, 0]\nend = [10, 5]\n",
        "job.toml:7: start (variable 1): ", "-32768 to 32767"},
       {settings + "[[variable]]\nstart = [1, 0]\nend = [11, 5]\n",
@@ -85,6 +85,29 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       // What the file quoted is shown escaped, so that the fault stays one line.
       {with("include = \"v.inc\"", "include = \"v\\n.inc\""), "job.toml:2: include: ", "\"v\\n.inc\" holds a blank"},
       {settings + "\"a\\u0007b\" = 1\n", "job.toml:6: a\\x07b: ", "not a field"},
+      // What cannot render: no frames, no pixels, a name the renderer
+      // cannot declare, a control character in a name, no script.
+      {with("frames = 10", "frames = 0"), "job.toml:5: frames: ", "at least 1"},
+      {with("frames = 10", "frames = -1"), "job.toml:5: frames: ", "at least 1"},
+      {settings + "width = 0\n", "job.toml:6: width: ", "at least 1"},
+      {settings + "height = -5\n", "job.toml:6: height: ", "at least 1"},
+      {settings + "[[variable]]\nname = \"\"\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:7: name (variable 1): ",
+       "needs a name"},
+      {settings + "[[variable]]\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:6: name (variable 1): ", "needs a name"},
+      {settings + "[[variable]]\nname = \"1X\"\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:7: name (variable 1): ",
+       "no name the renderer can declare"},
+      {settings + "[[variable]]\nname = \"A;B\"\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:7: name (variable 1): ",
+       "no name the renderer can declare"},
+      {settings + "[[variable]]\nname = \"clock\"\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:7: name (variable 1): ",
+       "a word of the scene language"},
+      {settings + variable + variable, "job.toml:11: name (variable 2): ", "\"X\" names variable 1 too"},
+      {settings + "[[variable]]\nname = \"A\\u0000B\"\nstart = [1, 0]\nend = [10, 5]\n",
+       "job.toml:7: name (variable 1): ", "control character"},
+      {with("scene = \"s.pov\"", "scene = \"s\\u0001.pov\""), "job.toml:1: scene: ", "control character"},
+      {settings + "per_frame = \"post\\u0000\"\n", "job.toml:6: per_frame: ", "control character"},
+      {with("root = \"R\"", "root = \"\u00c4\u00c4\u00c4\""), "job.toml:4: root: ", "longer than the 5 bytes kept"},
+      {with("script = \"a.bat\"", "script = \"\""), "job.toml: script: ", "no name"},
+      {with("script = \"a.bat\"\n", ""), "job.toml: script: ", "no name"},
   };
   for (const Case& c : cases) {
     write_file("job.toml", c.text);
@@ -100,9 +123,21 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
   }
 }
 
+TEST_F(JobFileFaults, AFileThatIsNotTomlIsNamedAsNoJobFile) {
+  write_file("orbit.pov", "// a scene\n#include \"colors.inc\"\nsphere { 0, 1 }\n");
+  testing::TextConsole console;
+  Job job;
+  SystemFileCreation files;
+  EXPECT_EQ(run_program(console, files, job, {"orbit.pov"}), 65);
+  EXPECT_TRUE(console.errors.starts_with("orbit.pov: not a job file: it does not read as TOML (line 1: "))
+      << console.errors;
+  EXPECT_TRUE(console.errors.ends_with("); for a scene, run framewise alone and answer its questions\r\n"))
+      << console.errors;
+}
+
 TEST_F(JobFileFaults, SeventeenVariablesAreOneTooMany) {
   std::string text = settings;
-  for (int i = 0; i < 17; ++i) text += variable;
+  for (int i = 0; i < 17; ++i) text += "[[variable]]\nname = \"X" + std::to_string(i) + "\"\nstart = [1, 0]\nend = [10, 5]\n";
   write_file("job.toml", text);
   testing::TextConsole console;
   Job job;

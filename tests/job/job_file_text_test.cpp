@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -89,7 +90,7 @@ TEST_F(RoundTrip, TheInterviewsJobSavedAndWrittenAgainGivesTheSameScript) {
     answers.script = "j.bat";
     answers.root = "J";
     answers.batch = "post it";
-    answers.width = "-3";
+    answers.width = "1";  // the narrowest a job file takes
     answers.height = "70000";
     answers.quality = "+q";
     answers.status = "+v";
@@ -113,7 +114,9 @@ TEST_F(RoundTrip, AnswersWithQuotesBackslashesControlCharactersAndUtf8ReadBackAs
   answers.scene = "caf\xc3\xa9.pov";
   answers.include = "v\"1\\.inc";
   answers.script = "\xe2\x82\xac.bat";
-  answers.root = "\x01R";
+  // A control character stands in switches and the batch; in a name, a job
+  // file refuses it.
+  answers.root = "R";
   answers.batch = "say \"hi\"\t\\ \x7f\r there";
   answers.quality = "\"\\";
   answers.status = "\t";
@@ -146,8 +149,9 @@ TEST_F(RoundTrip, AnAnswerThatIsNotUtf8IsNotSavedAndNothingIsWritten) {
 
 TEST_F(RoundTrip, CurvesOfEveryEasingSavedAndWrittenAgainGiveTheSameScript) {
   std::string text = "script = \"c.sh\"\nframes = 30\n";
+  int number = 0;
   for (std::string_view ease : ease_names) {
-    text += "[[variable]]\nname = \"" + std::string(ease.substr(0, 5)) + "\"\nease = \"" + std::string(ease) +
+    text += "[[variable]]\nname = \"E" + std::to_string(++number) + "\"\nease = \"" + std::string(ease) +
             "\"\nkeys = [[-4, 0.1], [3, 7.25, \"hold\"], [9, -1e-3], [17, 3.3333], [25, 3e20, \"spline\"], [40, 0]]\n";
   }
   text += "[[variable]]\nname = \"EASED\"\nstart = [2, 1]\nend = [30, -1]\nease = \"in\"\n";
@@ -169,6 +173,7 @@ TEST(JobFileText, EveryFloatReadsBackAsTheSameFloat) {
     Job job;
     job.settings.total_frames = 2;
     job.settings.var_count = 1;
+    job.var_table[0].name.value = "X";
     job.var_table[0].start_frame = 1;
     job.var_table[0].start_value = value;
     job.var_table[0].end_frame = 2;
