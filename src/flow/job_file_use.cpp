@@ -9,6 +9,7 @@
 #include "job/job_file_reading.h"
 #include "output/image_name_warning.h"
 #include "output/job_summary.h"
+#include "output/script_kind_warning.h"
 #include "output/script_name_warning.h"
 #include "output/script_writer.h"
 #include "output/values_table.h"
@@ -49,14 +50,16 @@ bool refuse_script_over_job_file(Console& console, const JobSettings& settings, 
 int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
   if (const int status = load_job_file(console, line.job_file, job, false); status != 0) return status;
   if (job.settings.script_file.value.empty()) {
-    write_error_text(console, fault_line(line.job_file, {0, "script", "no name: the job file names the script it "
-                                                                      "writes, as script = \"NAME.sh\""}) +
+    write_error_text(console, fault_line(line.job_file, {0, "script",
+                                                         "no name: the job file names the script it "
+                                                         "writes, as script = \"NAME.sh\""}) +
                                   "\n");
     return bad_job_file_status;
   }
   job.script_shell = line.shell_given ? line.script_shell : script_shell_named(job.settings);
   // A job file holds no answer that was cut.
-  write_error_text(console, summary_text(job) + image_name_warning(job) + script_name_warning(job));
+  write_error_text(console,
+                   summary_text(job) + image_name_warning(job) + script_kind_warning(job) + script_name_warning(job));
   if (refuse_script_over_job_file(console, job.settings, line.job_file)) return 1;
   write_script(console, files, job, Closing{.at_key_wait = false});
   return 0;

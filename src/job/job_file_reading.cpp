@@ -102,7 +102,8 @@ class Fields {
       refuse_field(*node, name, "\"" + value + "\" holds a control character");
     }
     if (value.size() > field.capacity) {
-      refuse_field(*node, name, "\"" + value + "\" is longer than the " + std::to_string(field.capacity) + " bytes kept");
+      refuse_field(*node, name,
+                   "\"" + value + "\" is longer than the " + std::to_string(field.capacity) + " bytes kept");
     }
     field.assign(value);
   }
@@ -112,7 +113,8 @@ class Fields {
     const toml::node* node = find(name);
     if (node == nullptr) return;
     field = whole_number(*node, name);
-    if (field < 1) refuse_field(*node, name, std::to_string(field) + " " + std::string(what) + ": at least 1 is wanted");
+    if (field < 1)
+      refuse_field(*node, name, std::to_string(field) + " " + std::string(what) + ": at least 1 is wanted");
   }
 
   std::int16_t whole_number(const toml::node& node, std::string_view name) const {
@@ -256,24 +258,22 @@ void read_motion(const Fields& fields, const toml::table& table, const JobSettin
   }
 }
 
-
 // The words of the scene language that are no variable's name, as far as
 // a name of five bytes can spell them: its keywords, directives and
 // built-in identifiers.
 constexpr std::string_view reserved_words[] = {
-    "abs",   "acos",  "acosh", "agate", "all",   "alpha", "angle", "array", "asc",   "ascii", "asin",  "asinh",
-    "atan",  "atan2", "atanh", "blob",  "blue",  "box",   "boxed", "bozo",  "break", "brick", "bumps", "case",
-    "ceil",  "cells", "chr",   "clock", "color", "cone",  "cos",   "cosh",  "count", "cube",  "cubic", "debug",
-    "dents", "df3",   "div",   "else",  "end",   "error", "exp",   "false", "flip",  "floor", "fog",   "fopen",
-    "form",  "gif",   "gray",  "green", "if",    "ifdef", "iff",   "int",   "ior",   "irid",  "jpeg",  "julia",
-    "lathe", "ln",    "local", "log",   "macro", "max",   "media", "merge", "mesh",  "mesh2", "min",   "mod",
-    "no",    "now",   "off",   "on",    "once",  "onion", "open",  "pgm",   "phase", "phong", "pi",    "plane",
-    "png",   "poly",  "pot",   "pow",   "ppm",   "prism", "prod",  "pwr",   "rand",  "range", "ratio", "read",
-    "red",   "rgb",   "rgbf",  "rgbft", "rgbt",  "right", "scale", "seed",  "sin",   "sinh",  "size",  "sky",
-    "slice", "slope", "solid", "sor",   "sqr",   "sqrt",  "str",   "sum",   "sys",   "t",     "tan",   "tanh",
-    "tau",   "text",  "tga",   "tiff",  "tile2", "tiles", "torus", "trace", "true",  "ttf",   "type",  "u",
-    "undef", "union", "up",    "utf8",  "v",     "val",   "vdot",  "warp",  "waves", "while", "width", "wood",
-    "write", "x",     "y",     "yes",   "z",
+    "abs",   "acos",  "acosh", "agate", "all",   "alpha", "angle", "array", "asc",   "ascii", "asin",  "asinh", "atan",
+    "atan2", "atanh", "blob",  "blue",  "box",   "boxed", "bozo",  "break", "brick", "bumps", "case",  "ceil",  "cells",
+    "chr",   "clock", "color", "cone",  "cos",   "cosh",  "count", "cube",  "cubic", "debug", "dents", "df3",   "div",
+    "else",  "end",   "error", "exp",   "false", "flip",  "floor", "fog",   "fopen", "form",  "gif",   "gray",  "green",
+    "if",    "ifdef", "iff",   "int",   "ior",   "irid",  "jpeg",  "julia", "lathe", "ln",    "local", "log",   "macro",
+    "max",   "media", "merge", "mesh",  "mesh2", "min",   "mod",   "no",    "now",   "off",   "on",    "once",  "onion",
+    "open",  "pgm",   "phase", "phong", "pi",    "plane", "png",   "poly",  "pot",   "pow",   "ppm",   "prism", "prod",
+    "pwr",   "rand",  "range", "ratio", "read",  "red",   "rgb",   "rgbf",  "rgbft", "rgbt",  "right", "scale", "seed",
+    "sin",   "sinh",  "size",  "sky",   "slice", "slope", "solid", "sor",   "sqr",   "sqrt",  "str",   "sum",   "sys",
+    "t",     "tan",   "tanh",  "tau",   "text",  "tga",   "tiff",  "tile2", "tiles", "torus", "trace", "true",  "ttf",
+    "type",  "u",     "undef", "union", "up",    "utf8",  "v",     "val",   "vdot",  "warp",  "waves", "while", "width",
+    "wood",  "write", "x",     "y",     "yes",   "z",
 };
 
 // Why a variable's name cannot be declared, or nothing.
@@ -282,7 +282,8 @@ std::optional<std::string> undeclarable(std::string_view name) {
   const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
   if (!letter(name[0]) || !std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); })) {
-    return "\"" + std::string(name) + "\" is no name the renderer can declare: a letter or _, then letters, digits or _";
+    return "\"" + std::string(name) +
+           "\" is no name the renderer can declare: a letter or _, then letters, digits or _";
   }
   if (std::find(std::begin(reserved_words), std::end(reserved_words), name) != std::end(reserved_words)) {
     return "\"" + std::string(name) + "\" is a word of the scene language, not free for a variable";

@@ -91,15 +91,15 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       {with("frames = 10", "frames = -1"), "job.toml:5: frames: ", "at least 1"},
       {settings + "width = 0\n", "job.toml:6: width: ", "at least 1"},
       {settings + "height = -5\n", "job.toml:6: height: ", "at least 1"},
-      {settings + "[[variable]]\nname = \"\"\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:7: name (variable 1): ",
-       "needs a name"},
+      {settings + "[[variable]]\nname = \"\"\nstart = [1, 0]\nend = [10, 5]\n",
+       "job.toml:7: name (variable 1): ", "needs a name"},
       {settings + "[[variable]]\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:6: name (variable 1): ", "needs a name"},
-      {settings + "[[variable]]\nname = \"1X\"\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:7: name (variable 1): ",
-       "no name the renderer can declare"},
-      {settings + "[[variable]]\nname = \"A;B\"\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:7: name (variable 1): ",
-       "no name the renderer can declare"},
-      {settings + "[[variable]]\nname = \"clock\"\nstart = [1, 0]\nend = [10, 5]\n", "job.toml:7: name (variable 1): ",
-       "a word of the scene language"},
+      {settings + "[[variable]]\nname = \"1X\"\nstart = [1, 0]\nend = [10, 5]\n",
+       "job.toml:7: name (variable 1): ", "no name the renderer can declare"},
+      {settings + "[[variable]]\nname = \"A;B\"\nstart = [1, 0]\nend = [10, 5]\n",
+       "job.toml:7: name (variable 1): ", "no name the renderer can declare"},
+      {settings + "[[variable]]\nname = \"clock\"\nstart = [1, 0]\nend = [10, 5]\n",
+       "job.toml:7: name (variable 1): ", "a word of the scene language"},
       {settings + variable + variable, "job.toml:11: name (variable 2): ", "\"X\" names variable 1 too"},
       {settings + "[[variable]]\nname = \"A\\u0000B\"\nstart = [1, 0]\nend = [10, 5]\n",
        "job.toml:7: name (variable 1): ", "control character"},
@@ -137,7 +137,8 @@ TEST_F(JobFileFaults, AFileThatIsNotTomlIsNamedAsNoJobFile) {
 
 TEST_F(JobFileFaults, SeventeenVariablesAreOneTooMany) {
   std::string text = settings;
-  for (int i = 0; i < 17; ++i) text += "[[variable]]\nname = \"X" + std::to_string(i) + "\"\nstart = [1, 0]\nend = [10, 5]\n";
+  for (int i = 0; i < 17; ++i)
+    text += "[[variable]]\nname = \"X" + std::to_string(i) + "\"\nstart = [1, 0]\nend = [10, 5]\n";
   write_file("job.toml", text);
   testing::TextConsole console;
   Job job;
