@@ -82,10 +82,10 @@ def try_install(build, expected):
         docs = os.path.join(prefix, "share", "doc", "framewise")
         for name in ("README.md", "LICENSE", "examples/ball.pov", "examples/ball-answers.txt"):
             check(os.path.exists(os.path.join(docs, name)), f"cmake --install put no {name} into {docs}")
-        # The installed README's pictures are where its links point.
+        # The installed README's pictures and pages are where its links point.
         with open(os.path.join(docs, "README.md")) as f:
-            for link in re.findall(r"!\[[^]]*\]\(([^)]+)\)", f.read()):
-                check(os.path.exists(os.path.join(docs, link)), f"the installed README's picture {link} is missing")
+            for link in re.findall(r"\]\(([^):]+)\)", f.read()):
+                check(os.path.exists(os.path.join(docs, link)), f"the installed README's link {link} is missing")
         check(example_script([os.path.join(prefix, "bin", "framewise")], os.path.join(docs, "examples")) == expected,
               "the program installed by cmake --install wrote another script")
         found = run(["man", "-w", "framewise"], env=dict(os.environ, MANPATH=os.path.join(prefix, "share", "man")))
