@@ -57,6 +57,13 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
     return bad_job_file_status;
   }
   job.script_shell = line.shell_given ? line.script_shell : script_shell_named(job.settings);
+  if (job.script_shell == ScriptShell::dos && job.settings.image_type == ImageType::png) {
+    write_error_text(console, fault_line(line.job_file, {0, "image",
+                                                         "\"png\" is for the shell script (a name ending "
+                                                         "in .sh); a DOS script's images are TGA"}) +
+                                  "\n");
+    return bad_job_file_status;
+  }
   // A job file holds no answer that was cut.
   write_error_text(console,
                    summary_text(job) + image_name_warning(job) + script_kind_warning(job) + script_name_warning(job));

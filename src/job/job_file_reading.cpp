@@ -321,7 +321,7 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
     JobSettings& s = job.settings;
     const Fields fields(file, "",
                         {"scene", "include", "script", "root", "per_frame", "width", "height", "quality", "abort",
-                         "status", "antialias", "frames", "variable"});
+                         "status", "antialias", "frames", "image", "variable"});
     fields.read_text("scene", s.scene_file, true);
     fields.read_text("include", s.include_file, true);
     fields.read_text("script", s.script_file, true);
@@ -334,6 +334,13 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
     fields.read_text("status", s.status_switch, false);
     fields.read_text("antialias", s.antialias_switch, false);
     fields.read_count("frames", s.total_frames, "frames");
+    if (const toml::node* image = fields.find("image")) {
+      const auto* type = image->as_string();
+      if (type == nullptr || (type->get() != "tga" && type->get() != "png")) {
+        fields.refuse_field(*image, "image", "an image type is wanted: \"tga\" or \"png\"");
+      }
+      s.image_type = type->get() == "png" ? ImageType::png : ImageType::tga;
+    }
     s.last_frame = static_cast<std::int16_t>(s.first_frame + s.total_frames - 1);
 
     s.var_count = 0;

@@ -138,6 +138,8 @@ std::string job_file_text(const Job& job) {
   out += "status = " + quoted(s.status_switch.value) + "\n";
   out += "antialias = " + quoted(s.antialias_switch.value) + "\n";
   out += "frames = " + std::to_string(s.total_frames) + "\n";
+  // Only where it is not the interview's own TGA.
+  if (s.image_type == ImageType::png) out += "image = \"png\"  # the shell script's images as PNG\n";
   for (int i = 0; i < s.var_count; ++i) {
     const AnimVar& v = job.var_table[i];
     out += "\n[[variable]]\nname = " + quoted(v.name.value) + "\n";

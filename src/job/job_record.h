@@ -56,6 +56,9 @@ inline constexpr std::string_view default_status_switch = "+v ";
 inline constexpr std::string_view default_abort_switch = "+x";
 inline constexpr std::string_view default_antialias_switch = "+a0.30";
 
+// The images' format: TGA, or for the shell script PNG.
+enum class ImageType : std::uint8_t { tga, png };
+
 struct JobSettings {
   BoundedText scene_file{15, ""};
   BoundedText include_file{15, ""};
@@ -72,6 +75,8 @@ struct JobSettings {
   std::int16_t total_frames = 0;
   std::int16_t var_count = 1;
   std::int16_t last_frame = 0;  // first_frame + total_frames - 1
+  // A job file's; the interview's images are TGA, as DOS renders them.
+  ImageType image_type = ImageType::tga;
 };
 
 // How a variable moves between its start and end frames. Named for its

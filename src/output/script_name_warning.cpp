@@ -61,6 +61,9 @@ std::optional<std::string> script_name_fault(const Job& job) {
   if (s.script_file.value.empty()) return std::nullopt;  // no file to create: its own failure says so
   if (names_same_file(s.script_file.value, s.scene_file.value)) return "it is the POV source file";
   if (names_same_file(s.script_file.value, s.include_file.value)) return "it is the include file";
+  if (job.script_shell == ScriptShell::dos && s.image_type == ImageType::png) {
+    return "its images are to be PNG (image = \"png\"), which only the shell script renders";
+  }
   if (!script_kind(job.script_shell).include_in_frame_folder) return std::nullopt;
   if (leaves_frame_folder(s.include_file.value)) {
     return "the include file " + s.include_file.value + " lies outside the frame's folder";

@@ -280,6 +280,8 @@ std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::s
       {"@NUMBER:AFTER_COMMAND@", after.empty() ? "0" : "1"},
       {"@WORDS:SWITCHES@", switch_words(s)},
       {"@WORDS:SIZE@", shell_word("+w" + std::to_string(s.width)) + " " + shell_word("+h" + std::to_string(s.height))},
+      {"@WORDS:FORMAT@", s.image_type == ImageType::png ? "+fn" : "+ft"},
+      {"@TEXT:IMAGE_EXT@", s.image_type == ImageType::png ? ".png" : ".tga"},  // in comments
       {"@WORD:SCENE@", shell_word(s.scene_file.value)},
       {"@WORD:INCLUDE@", shell_word(s.include_file.value)},
       {"@WORD:ROOT@", shell_word(s.frame_root.value)},

@@ -2,7 +2,7 @@
 # Renders the frames of this job with POV-Ray 3.7, or the program that the
 # variable POVRAY names: with no arguments every frame in order, or just the
 # frames named, numbered from 1 as above (./@TEXT:SCRIPT_NAME@ --help tells more). The image of frame N is the root,
-# N - 1 in three digits or more, and .tga. A frame whose image this job made,
+# N - 1 in three digits or more, and @TEXT:IMAGE_EXT@. A frame whose image this job made,
 # whole, is skipped, so running the script again renders exactly the frames
 # missing, or changed. Consecutive frames render in one start of the
 # renderer, by its own animation loop with the clock held at 0; the scene
@@ -41,7 +41,7 @@ job_stamp=@HEX:JOB_STAMP@
 # this width per frame with blanks at its end, the last frame's last.
 record_width=@NUMBER:WIDTH@
 # Frame N's image is the root, N - 1 + first_image in image_digits digits
-# or more, and .tga.
+# or more, and @TEXT:IMAGE_EXT@.
 first_image=@NUMBER:FIRST_IMAGE@
 image_digits=@NUMBER:IMAGE_DIGITS@
 # The frames of one task of an array job, unless --frames-per-task says:
@@ -55,7 +55,7 @@ me=@WORD:SCRIPT@
 # first, no preview, as the DOS renderer by default, so that a typed +d
 # wins, as a typed +WT wins over the share of the cores.
 framewise_render() {
-  exec "$renderer" -D ${threads:+"+WT$threads"}@WORDS:SWITCHES@ +ft @WORDS:SIZE@ "$@"
+  exec "$renderer" -D ${threads:+"+WT$threads"}@WORDS:SWITCHES@ @WORDS:FORMAT@ @WORDS:SIZE@ "$@"
 }
 
 # The per-frame command, given the image's name, where the job has one.

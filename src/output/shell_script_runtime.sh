@@ -36,10 +36,13 @@ silence_limit=300
 # The last bytes of every whole image: the renderer writes the Targa
 # footer last, so an image cut short by a kill lacks it.
 whole_image_end=TRUEVISION-XFILE..
+# And of a whole PNG image: its IEND chunk, in hexadecimal.
+whole_png_end=49454e44ae426082
 
 # Each set here, none taken from the environment. The images' root, which
 # drafts put in their own folder.
 image_root=$root
+image_ext=tga
 draft_words=
 line_start=
 count=0
@@ -172,7 +175,7 @@ framewise_add_list() {
 framewise_image() {
   image=$(($1 - 1 + first_image))
   while [ ${#image} -lt "$image_digits" ]; do image=0$image; done
-  image=$image_root$image.tga
+  image=$image_root$image.$image_ext
   done_note=.framewise.done/${image#/}
 }
 
@@ -321,7 +324,7 @@ framewise_made_name() {
 # Whether the renderer has gone on past frame $1: then its image is whole.
 framewise_moved_on() {
   framewise_made_name $(($1 + 1))
-  [ -e "$made.pov-state" ] || [ -e "$made.tga" ]
+  [ -e "$made.pov-state" ] || [ -e "$made.$image_ext" ]
 }
 
 # Whether frame $1 ended whole in a render that then failed: its image
@@ -329,9 +332,14 @@ framewise_moved_on() {
 # does (a kill while it was written leaves it cut short).
 framewise_ended_whole() {
   framewise_made_name "$1"
-  [ -f "$made.tga" ] && [ ! -e "$made.pov-state" ] || return 1
-  ending=`tail -c 18 -- "$made.tga" | tr '\000' .`
-  [ "$ending" = "$whole_image_end" ]
+  [ -f "$made.$image_ext" ] && [ ! -e "$made.pov-state" ] || return 1
+  if [ "$image_ext" = png ]; then
+    ending=`tail -c 8 -- "$made.png" | od -An -tx1 | tr -d ' \n'`
+    [ "$ending" = "$whole_png_end" ]
+  else
+    ending=`tail -c 18 -- "$made.tga" | tr '\000' .`
+    [ "$ending" = "$whole_image_end" ]
+  fi
 }
 
 # How many frames of this run have ended, into ended: counted in this
@@ -424,14 +432,14 @@ framewise_finish() {
   framewise_now
   framewise_seconds $((now - frame_start))
   frame_start=$now
-  if [ ! -f "$made.tga" ]; then framewise_failed "$1" "the renderer made no image"; return; fi
-  framewise_identity "$made.tga" || { framewise_failed "$1" "cannot read its image"; return; }
+  if [ ! -f "$made.$image_ext" ]; then framewise_failed "$1" "the renderer made no image"; return; fi
+  framewise_identity "$made.$image_ext" || { framewise_failed "$1" "cannot read its image"; return; }
   made_kept=$kept
-  mv -f -- "$made.tga" "$image" || { framewise_failed "$1" "cannot move its image to $image"; return; }
+  mv -f -- "$made.$image_ext" "$image" || { framewise_failed "$1" "cannot move its image to $image"; return; }
   # Read again in place: a move to another disk makes another file, and
   # another run may have put its own image there since.
   framewise_identity "$image" || identity=
-  log=${image%.tga}.log
+  log=${image%.*}.log
   if [ -f "$log" ]; then rm -f -- "$log"; fi
   if [ "$after_command" -eq 1 ] && ! framewise_call_after "$image"; then
     framewise_failed "$1" "the per-frame command failed with status $after_status"
@@ -543,9 +551,9 @@ framewise_start_renderer() {
   set -- "$@" $draft_words
   framewise_hold
   if [ -n "$verbose" ]; then
-    (framewise_going && cd "$work" && framewise_render "+I$scene_arg" "+L$library_arg" +Oframe.tga "$@") &
+    (framewise_going && cd "$work" && framewise_render "+I$scene_arg" "+L$library_arg" "+Oframe.$image_ext" "$@") &
   else
-    (framewise_going && cd "$work" && framewise_render "+I$scene_arg" "+L$library_arg" +Oframe.tga "$@") \
+    (framewise_going && cd "$work" && framewise_render "+I$scene_arg" "+L$library_arg" "+Oframe.$image_ext" "$@") \
       > "$work/render.log" 2>&1 &
   fi
   renderer_pid=$!
@@ -618,7 +626,7 @@ framewise_run() {
     n=$((n + 1))
   done
   framewise_image "$n"
-  log=${image%.tga}.log
+  log=${image%.*}.log
   if [ -z "$verbose" ] && mv -f -- "$work/render.log" "$log"; then
     log_end=`tail -n 12 -- "$log" | sed 's/^/    /'`
     framewise_failed "$n" "the renderer ended with status $render_status; its log, $log, ends:
@@ -853,20 +861,28 @@ framewise_silent() {
   fi
 }
 
-# Every beat seconds in the background, while the run and its folder last:
-# the run's file alive written afresh, its sign of life for other runs.
+# Every beat seconds in the background, while the run goes on and the
+# script lives: the run's file alive written afresh, its sign of life for
+# other runs. It naps a second at a time, so that a TERM it lost as it
+# started still ends it a second after the run's mark goes; its own output
+# goes nowhere, so that a reader of the script's waits for nothing of it.
 framewise_beat() {
   trap - EXIT HUP INT QUIT
   trap '' PIPE
   napping=
   trap 'if [ -n "$napping" ]; then kill "$napping" 2> /dev/null; fi; exit 143' TERM
   beats=0
-  while kill -0 $$ 2> /dev/null; do
-    beats=$((beats + 1))
-    printf '%s\n' "$beats" 2> /dev/null > "$run_dir/alive" || exit 0
-    sleep "$beat" > /dev/null 2>&1 &
+  ticks=$beat
+  while framewise_going && kill -0 $$ 2> /dev/null; do
+    if [ "$ticks" -ge "$beat" ]; then
+      ticks=0
+      beats=$((beats + 1))
+      printf '%s\n' "$beats" 2> /dev/null > "$run_dir/alive" || exit 0
+    fi
+    ticks=$((ticks + 1))
+    sleep 1 &
     napping=$!
-    wait "$napping" 2> /dev/null
+    wait "$napping"
     napping=
   done
 }
@@ -1037,7 +1053,7 @@ framewise_make_run_dir() {
   set -f
   if [ -d .framewise.claims ]; then framewise_clear_claims; fi
   framewise_hold
-  framewise_beat &
+  framewise_beat < /dev/null > /dev/null 2>&1 &
   beater_pid=$!
   framewise_release
 }
@@ -1186,10 +1202,11 @@ framewise_find_scene() {
   esac
 }
 
-# The job's size as framewise_render gives it to the renderer, the last
-# +W and +H, into width and height: read from the words it is given, as
-# echo writes them.
-framewise_size() {
+# The job's size and image type as framewise_render gives them to the
+# renderer, the last +W, +H and +F of its words: into width, height and
+# image_ext (png for +FN, else tga). Read from the words as echo writes
+# them.
+framewise_render_words() {
   # shellcheck disable=SC2209
   words=`renderer=echo; framewise_render`
   width=
@@ -1198,6 +1215,8 @@ framewise_size() {
     case $word in
       +[Ww][0-9]*) width=${word#??} ;;
       +[Hh][0-9]*) height=${word#??} ;;
+      +[Ff][Nn]*) image_ext=png ;;
+      +[Ff]?*) image_ext=tga ;;
     esac
   done
   if framewise_number "$width" && [ "$n" -gt 0 ]; then width=$n; else framewise_fail "cannot tell the job's width"; fi
@@ -1208,15 +1227,15 @@ framewise_size() {
 # into draft/ beside the script under the images' own names, in folders
 # made as needed, half the size, of low quality and without
 # anti-aliasing, with notes of their own: their render key says draft.
-# Into image_root, and for drafts draft_words and render_key.
+# Into image_root, image_ext, and for drafts draft_words and render_key.
 framewise_check_root() {
+  framewise_render_words
   image_root=$root
   draft_words=
   if [ -n "$draft" ]; then
     image_root=draft/${root#/}
     folder=${image_root%/*}
     mkdir -p -- "$folder" || framewise_fail "cannot make the drafts' folder, $folder"
-    framewise_size
     width=$((width / 2)) height=$((height / 2))
     if [ "$width" -lt 1 ]; then width=1; fi
     if [ "$height" -lt 1 ]; then height=1; fi
@@ -1287,7 +1306,7 @@ framewise_decide() {
     function image_name(frame,  number) {
       number = frame - 1 + first_image ""
       while (length(number) < digits) number = "0" number
-      return root number ".tga"
+      return root number "." image_ext
     }
     # A name as one literal word of the shell: in single quotes, each
     # single quote of it as quote, backslash, quote, quote.
@@ -1356,7 +1375,7 @@ framewise_decide() {
       specs = ARGV[1]; root = ARGV[2]; first_image = ARGV[3]; digits = ARGV[4]; frames = ARGV[5]
       variables = ARGV[6]; width = ARGV[7]; stamp = ARGV[8]; head = ARGV[9]; force = ARGV[10]
       have_stat = ARGV[11] + 0; me = ARGV[12]; line_start = ARGV[13]; script = ARGV[14]
-      identity_format = ARGV[15]; done_words = ARGV[16]
+      identity_format = ARGV[15]; done_words = ARGV[16]; image_ext = ARGV[17]
       ranges = split(specs, range, " ")
       for (i = 1; i <= ranges; i++) {
         if (split(range[i], bounds, "-") == 1) bounds[2] = bounds[1]
@@ -1401,7 +1420,7 @@ framewise_decide() {
         }
       }
     }' "$1" "$image_root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
-    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0" "$identity_format" "$2"` || return 1
+    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0" "$identity_format" "$2" "$image_ext"` || return 1
   # The first line is the number of frames done.
   decided_done=${todo%%[!0-9]*}
   todo=${todo#"$decided_done"}

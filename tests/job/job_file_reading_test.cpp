@@ -108,6 +108,9 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       {with("root = \"R\"", "root = \"\u00c4\u00c4\u00c4\""), "job.toml:4: root: ", "longer than the 5 bytes kept"},
       {with("script = \"a.bat\"", "script = \"\""), "job.toml: script: ", "no name"},
       {with("script = \"a.bat\"\n", ""), "job.toml: script: ", "no name"},
+      // PNG images, for the shell script only.
+      {settings + "image = \"gif\"\n", "job.toml:6: image: ", "\"tga\" or \"png\""},
+      {settings + "image = \"png\"\n", "job.toml: image: ", "for the shell script"},
   };
   for (const Case& c : cases) {
     write_file("job.toml", c.text);

@@ -215,6 +215,13 @@ class Runtime:
                  "for n in 3 4 5 6; do if framewise_ended_whole $n; then echo $n whole; else echo $n not; fi; done\n")
         status, out, err = self.run_case(lines)
         self.assertEqual(out.splitlines(), ["3 whole", "4 not", "5 not", "6 not"], err)
+        # A PNG image ends with its IEND chunk.
+        lines = ("digits=2\nwork=.\nimage_ext=png\n"
+                 "printf 'pixels\\000\\000\\000\\000IEND\\256B`\\202' > frame03.png\n"
+                 "printf 'pixels\\000\\000\\000\\000IEND' > frame04.png\n"
+                 "for n in 3 4; do if framewise_ended_whole $n; then echo $n whole; else echo $n not; fi; done\n")
+        status, out, err = self.run_case(lines)
+        self.assertEqual(out.splitlines(), ["3 whole", "4 not"], err)
 
     def test_runs_shared_evenly(self):
         # (frames to render, renderers, the runs planned): a multiple of the

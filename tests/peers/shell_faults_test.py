@@ -511,6 +511,33 @@ class WithTheRenderer(JobFolder):
         self.assertEqual(read_tga(os.path.join(self.folder, IMAGES[2])), self.lone_render(3))
         self.nothing_left("drafts")
 
+    def test_png_images_hold_the_tga_pixels(self):
+        # The keyed example twice: as TGA, and as PNG with image = "png".
+        with open(os.path.join(EXAMPLES, "ball-keys.toml")) as f:
+            job = f.read()
+        for folder, text in ((self.folder, job.replace("frames = 24\n", "frames = 24\nimage = \"png\"\n")),
+                             (os.path.join(self.top, "tga"), job)):
+            os.makedirs(folder, exist_ok=True)
+            shutil.copy(os.path.join(EXAMPLES, "ball.pov"), folder)
+            with open(os.path.join(folder, "job.toml"), "w") as f:
+                f.write(text)
+            done = subprocess.run([BINARY, "job.toml"], cwd=folder, capture_output=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.run_script("./ball-keys.sh", "-j", "2", "1-4", env=self.povray_env(folder), cwd=folder)
+        names = sorted(n for n in os.listdir(self.folder) if n.endswith(".png"))
+        self.assertEqual(names, ["KEYS%03d.png" % n for n in range(4)])
+        for name in names:
+            same = subprocess.run(["compare", "-metric", "AE", os.path.join(self.folder, name),
+                                   os.path.join(self.top, "tga", name[:-4] + ".tga"), "null:"], capture_output=True)
+            self.assertEqual(same.stderr.decode().split()[0], "0", name)
+        env = self.povray_env(self.folder)
+        self.assertIn("done: 0 rendered, 4 skipped, 0 failed, in ", self.run_script("./ball-keys.sh", "1-4", env=env))
+        self.run_script("./ball-keys.sh", "--draft", "2", env=env)
+        size = subprocess.run(["identify", "-format", "%w %h", os.path.join(self.folder, "draft", "KEYS001.png")],
+                              capture_output=True, text=True)
+        self.assertEqual(size.stdout, "160 120")
+        self.nothing_left("PNG")
+
     def test_an_edited_head_renders_the_same_pixels(self):
         self.write()
         path = os.path.join(self.folder, "a.sh")
