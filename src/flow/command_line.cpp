@@ -7,6 +7,7 @@ const std::string_view usage_text =
     "       framewise [--shell=dos|sh] JOB.toml\n"
     "       framewise [--shell=dos|sh] --edit JOB.toml\n"
     "       framewise --values JOB.toml\n"
+    "       framewise --plot FILE.svg JOB.toml\n"
     "       framewise -h | --help | --version\n"
     "\n"
     "Interviews you about an animation job for the POV ray tracer and writes\n"
@@ -18,7 +19,8 @@ const std::string_view usage_text =
     "With a job file, writes its job's script without questions, or with\n"
     "--edit asks the questions with the file's answers and saves the\n"
     "confirmed job to it. --values writes no script: every frame's values,\n"
-    "as the script writes them, as a CSV table on standard output.\n";
+    "as the script writes them, as a CSV table on standard output; --plot\n"
+    "draws them over the frames, a curve a variable, as an SVG picture.\n";
 
 CommandLine read_command_line(const std::vector<std::string>& arguments) {
   CommandLine line;
@@ -29,6 +31,7 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
   };
   constexpr std::string_view shell_option = "--shell=";
   constexpr std::string_view edit_option = "--edit=";
+  constexpr std::string_view plot_option = "--plot=";
   bool edit = false;
   bool values = false;
   bool job_named = false;
@@ -74,6 +77,14 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
       edit = true;
     } else if (argument == "--values") {
       values = true;
+    } else if (argument == "--plot" || argument.starts_with(plot_option)) {
+      if (argument == "--plot") {
+        if (i + 1 == arguments.size()) return refuse("--plot needs the picture's file name");
+        line.plot_file = arguments[++i];
+      } else {
+        line.plot_file = argument.substr(plot_option.size());
+      }
+      if (line.plot_file.empty()) return refuse("--plot needs the picture's file name");
     } else if (argument.starts_with("-") && argument != "-") {
       return refuse("unknown option: " + argument);
     } else if (!name_job(argument)) {
@@ -82,10 +93,12 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
   }
   if (asked != CommandLine::Action::interview) {
     line.action = asked;
-  } else if (values) {
-    if (!job_named) return refuse("--values needs a job file");
-    if (edit) return refuse("--values writes no script and edits no job file: not with --edit");
-    line.action = CommandLine::Action::write_values;
+  } else if (values || !line.plot_file.empty()) {
+    const std::string option = values ? "--values" : "--plot";
+    if (values && !line.plot_file.empty()) return refuse("--values or --plot, not both");
+    if (!job_named) return refuse(option + " needs a job file");
+    if (edit) return refuse(option + " writes no script and edits no job file: not with --edit");
+    line.action = values ? CommandLine::Action::write_values : CommandLine::Action::write_plot;
   } else if (job_named) {
     line.action = edit ? CommandLine::Action::edit_job_file : CommandLine::Action::run_job_file;
   }

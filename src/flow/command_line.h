@@ -12,11 +12,21 @@
 namespace framewise {
 
 struct CommandLine {
-  enum class Action { interview, run_job_file, edit_job_file, write_values, show_help, show_version, refuse };
+  enum class Action {
+    interview,
+    run_job_file,
+    edit_job_file,
+    write_values,
+    write_plot,
+    show_help,
+    show_version,
+    refuse
+  };
   Action action = Action::interview;
   ScriptShell script_shell = ScriptShell::dos;
   bool shell_given = false;  // otherwise a job file's script name decides
-  std::string job_file;      // for run_job_file, edit_job_file and write_values
+  std::string job_file;      // for run_job_file, edit_job_file, write_values and write_plot
+  std::string plot_file;     // for write_plot: the picture's name
   std::string fault;         // for refuse: what is wrong, naming the argument
 };
 

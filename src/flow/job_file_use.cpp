@@ -9,9 +9,11 @@
 #include "job/job_file_reading.h"
 #include "output/image_name_warning.h"
 #include "output/job_summary.h"
+#include "output/script_file.h"
 #include "output/script_kind_warning.h"
 #include "output/script_name_warning.h"
 #include "output/script_writer.h"
+#include "output/values_plot.h"
 #include "output/values_table.h"
 #include "platform/file_reading.h"
 #include "schedule/motion.h"
@@ -69,6 +71,14 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
                    summary_text(job) + image_name_warning(job) + script_kind_warning(job) + script_name_warning(job));
   if (refuse_script_over_job_file(console, job.settings, line.job_file)) return 1;
   write_script(console, files, job, Closing{.at_key_wait = false});
+  return 0;
+}
+
+int write_values_plot(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
+  if (const int status = load_job_file(console, line.job_file, job, false); status != 0) return status;
+  ScriptFile picture(console, files, "picture", line.plot_file);
+  picture.write(values_plot(job));
+  picture.close();
   return 0;
 }
 

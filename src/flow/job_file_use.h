@@ -36,4 +36,9 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
 // standard output, and no script. Gives the exit status.
 int write_values_table(Console& console, Job& job, const CommandLine& line);
 
+// `framewise --plot FILE.svg JOB.toml`: the values as a picture in
+// FILE.svg, written whole or not at all, and no script. Gives the exit
+// status.
+int write_values_plot(Console& console, FileCreation& files, Job& job, const CommandLine& line);
+
 }  // namespace framewise
