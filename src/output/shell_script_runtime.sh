@@ -388,7 +388,7 @@ framewise_failed() {
 # acted on at once and stops it; its status, into after_status.
 framewise_call_after() {
   framewise_hold
-  framewise_after "$1" < /dev/null &
+  (framewise_default_signals && framewise_going && framewise_after "$1") < /dev/null &
   after_pid=$!
   framewise_release
   framewise_wait "$after_pid"
@@ -549,12 +549,17 @@ framewise_start_renderer() {
   # Words without blanks, split at them.
   # shellcheck disable=SC2086
   set -- "$@" $draft_words
+  # The signals take their own course in the renderer's process from its
+  # first step: one that the shell's handler, still standing there, held
+  # would be lost, and the renderer would run on. One that came before
+  # that step finds the run's mark gone.
   framewise_hold
   if [ -n "$verbose" ]; then
-    (framewise_going && cd "$work" && framewise_render "+I$scene_arg" "+L$library_arg" "+Oframe.$image_ext" "$@") &
+    (framewise_default_signals && framewise_going && cd "$work" &&
+      framewise_render "+I$scene_arg" "+L$library_arg" "+Oframe.$image_ext" "$@") &
   else
-    (framewise_going && cd "$work" && framewise_render "+I$scene_arg" "+L$library_arg" "+Oframe.$image_ext" "$@") \
-      > "$work/render.log" 2>&1 &
+    (framewise_default_signals && framewise_going && cd "$work" &&
+      framewise_render "+I$scene_arg" "+L$library_arg" "+Oframe.$image_ext" "$@") > "$work/render.log" 2>&1 &
   fi
   renderer_pid=$!
   framewise_release
@@ -1008,6 +1013,12 @@ for signal in HUP INT QUIT PIPE TERM; do
   # shellcheck disable=SC2064
   trap "framewise_signal $signal" "$signal"
 done
+
+# The signals that the script handles back to their default course, in a
+# process about to become a program.
+framewise_default_signals() {
+  trap - EXIT HUP INT QUIT PIPE TERM
+}
 
 # Whether the run goes on. Its mark goes before its processes are
 # stopped: one just started may lose the signal (the shell's handler still

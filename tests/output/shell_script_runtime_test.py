@@ -240,7 +240,7 @@ class Runtime:
     def test_a_handled_signal_does_not_cut_the_per_frame_command_short(self):
         # The watcher's USR1, which the renderer's end sends, comes while a
         # frame's per-frame command runs: its status is the command's own.
-        lines = ("trap : USR1\nframewise_after() { sleep 0.5; }\n(sleep 0.1; kill -USR1 $$) &\n"
+        lines = ("run_dir=.\n: > going\ntrap : USR1\nframewise_after() { sleep 0.5; }\n(sleep 0.1; kill -USR1 $$) &\n"
                  "framewise_call_after R000.tga\necho \"status $after_status\"\n"
                  "framewise_after() { sh -c 'exit 3'; }\nframewise_call_after R000.tga\necho \"status $after_status\"\n")
         status, out, err = self.run_case(lines)
