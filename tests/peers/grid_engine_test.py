@@ -25,8 +25,8 @@ import sys
 import tempfile
 import time
 
-from peer_support import check, eventually, read_tga, require
-from shell_support import private_folders, renderers_in, whole_notes, write_script
+from peer_support import check, eventually, require
+from shell_support import ball_job_folder, private_folders, renderers_in, tga_images, whole_notes
 
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
@@ -203,16 +203,7 @@ class GridEngine:
 
 
 def job_folder(top, name):
-    folder = os.path.join(top, name)
-    os.mkdir(folder)
-    shutil.copy(os.path.join(EXAMPLES, "ball.pov"), folder)
-    with open(os.path.join(EXAMPLES, "ball-answers.txt")) as f:
-        write_script(BINARY, folder, f.read().replace("ball.bat", "ball.sh"))
-    return folder
-
-
-def images(folder):
-    return {n: read_tga(os.path.join(folder, n)) for n in sorted(os.listdir(folder)) if n.endswith(".tga")}
+    return ball_job_folder(BINARY, EXAMPLES, top, name)
 
 
 def said(folder):
@@ -239,7 +230,7 @@ def main():
         done = subprocess.run(["./ball.sh"], cwd=serial_folder, env=dict(os.environ, HOME=serial_folder),
                               capture_output=True)
         check(done.returncode == 0, f"the serial run: {done.stderr[-800:]!r}")
-        serial = images(serial_folder)
+        serial = tga_images(serial_folder)
         started = time.perf_counter()
         cell = GridEngine(top)
         print(f"a Grid Engine cell of one host up in {time.perf_counter() - started:.0f} s")
@@ -251,7 +242,7 @@ def main():
                 job = cell.submit(folder, args, dict(os.environ, HOME=folder))
                 cell.wait(job)
                 text = said(folder)
-                check(images(folder) == serial, f"qsub {' '.join(args)}: images differ from the serial run's: {text}")
+                check(tga_images(folder) == serial, f"qsub {' '.join(args)}: images differ from the serial run's: {text}")
                 check(rendered(text) == 12, f"qsub {' '.join(args)}: not a frame a task: {text}")
                 check(not private_folders(folder), f"left {private_folders(folder)}")
                 print(f"qsub {' '.join(args)}: the serial run's 12 images, in {time.perf_counter() - started:.0f} s")
@@ -266,13 +257,13 @@ def main():
             home = dict(os.environ, HOME=folder, POVRAY=slow)
             throttled = ["-t", "1-12", "-tc", "2", "-b", "y", "./ball.sh", "--array-task"]
             job = cell.submit(folder, throttled, home)
-            check(eventually(lambda: images(folder) and renderers_in(folder), 120),
+            check(eventually(lambda: tga_images(folder) and renderers_in(folder), 120),
                   "no renderer ran when the job was to be deleted")
             subprocess.run(["qdel", job], env=cell.env, check=True, capture_output=True)
             cell.wait(job, 60)
             check(eventually(lambda: not renderers_in(folder), 5),
                   f"a renderer still ran 5 s after qdel: {renderers_in(folder)}")
-            kept = images(folder)
+            kept = tga_images(folder)
             check(0 < len(kept) < 12 and all(serial[n] == data for n, data in kept.items()),
                   f"after qdel: {len(kept)} images, or a partial one")
             noted = whole_notes(folder, serial_folder)
@@ -280,7 +271,7 @@ def main():
             job = cell.submit(folder, throttled, home)
             cell.wait(job)
             text = said(folder)
-            check(images(folder) == serial and rendered(text) == 12 - len(noted),
+            check(tga_images(folder) == serial and rendered(text) == 12 - len(noted),
                   f"the array again rendered {rendered(text)} frames, with {len(kept)} kept, {len(noted)} noted: "
                   f"{text}")
             check(not private_folders(folder), f"left after the array again: {private_folders(folder)}")
@@ -293,7 +284,7 @@ def main():
             cell.wait(job)
             text = said(folder)
             starts = re.findall(r"^ball\.sh: (\d+) frames? to render", text, re.M)
-            check(images(folder) == serial and sorted(map(int, starts)) == [2, 5, 5],
+            check(tga_images(folder) == serial and sorted(map(int, starts)) == [2, 5, 5],
                   f"-t 1-12:5: tasks rendering {starts}: {text}")
             print("qsub -t 1-12:5: tasks 1, 6 and 11 rendered 5, 5 and 2 frames, the serial run's 12 images")
         finally:

@@ -4,8 +4,11 @@ command that record what they find, and the values of the DOS script's
 frame blocks to compare with."""
 import json
 import os
+import shutil
 import stat
 import subprocess
+
+from peer_support import read_tga
 
 # How both stand-ins record a start: whole or not at all, since a kill can
 # come while a record is written; a record cut short stays a "part-" file.
@@ -211,3 +214,19 @@ def processes_in(folder):
         except (OSError, ValueError):
             continue
     return found
+
+
+def ball_job_folder(binary, examples, top, name):
+    """A folder `name` under `top` with the example's scene and its shell
+    script, ball.sh, written by the real binary."""
+    folder = os.path.join(top, name)
+    os.mkdir(folder)
+    shutil.copy(os.path.join(examples, "ball.pov"), folder)
+    with open(os.path.join(examples, "ball-answers.txt")) as f:
+        write_script(binary, folder, f.read().replace("ball.bat", "ball.sh"))
+    return folder
+
+
+def tga_images(folder):
+    """The pixels of each TGA image in `folder`, by name."""
+    return {n: read_tga(os.path.join(folder, n)) for n in sorted(os.listdir(folder)) if n.endswith(".tga")}

@@ -23,8 +23,9 @@ import sys
 import tempfile
 import time
 
-from peer_support import check, eventually, free_port, read_tga, require
-from shell_support import install_standins, private_folders, records, renderers_in, whole_notes, write_script
+from peer_support import check, eventually, free_port, require
+from shell_support import (ball_job_folder, install_standins, private_folders, records, renderers_in, tga_images,
+                           whole_notes)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 from largest_job import answers as largest_job_answers  # noqa: E402
@@ -131,16 +132,7 @@ PartitionName=test Nodes={host} Default=YES MaxTime=INFINITE State=UP
 
 
 def job_folder(top, name):
-    folder = os.path.join(top, name)
-    os.mkdir(folder)
-    shutil.copy(os.path.join(EXAMPLES, "ball.pov"), folder)
-    with open(os.path.join(EXAMPLES, "ball-answers.txt")) as f:
-        write_script(BINARY, folder, f.read().replace("ball.bat", "ball.sh"))
-    return folder
-
-
-def images(folder):
-    return {n: read_tga(os.path.join(folder, n)) for n in sorted(os.listdir(folder)) if n.endswith(".tga")}
+    return ball_job_folder(BINARY, EXAMPLES, top, name)
 
 
 def said(folder):
@@ -161,7 +153,7 @@ def main():
         done = subprocess.run(["./ball.sh"], cwd=serial_folder, env=dict(os.environ, HOME=serial_folder),
                               capture_output=True)
         check(done.returncode == 0, f"the serial run: {done.stderr[-800:]!r}")
-        serial = images(serial_folder)
+        serial = tga_images(serial_folder)
         slurm = Slurm(top)
         try:
             started = time.perf_counter()
@@ -169,7 +161,7 @@ def main():
             home = dict(os.environ, HOME=folder)
             job = slurm.submit(folder, ["--array=1-12", "./ball.sh", "--array-task"], home)
             slurm.wait(job)
-            check(images(folder) == serial, f"the array job's images differ from the serial run's: {said(folder)}")
+            check(tga_images(folder) == serial, f"the array job's images differ from the serial run's: {said(folder)}")
             check(len(re.findall(r"^ball\.sh: frame \d+ of 12, BALL\d{3}\.tga: \d", said(folder), re.M)) == 12,
                   f"the tasks did not render a frame each: {said(folder)}")
             print(f"sbatch --array=1-12 ./ball.sh --array-task: the serial run's 12 images, in "
@@ -185,13 +177,13 @@ def main():
             home = dict(os.environ, HOME=folder, POVRAY=slow)
             throttled = ["--array=1-12%2", "./ball.sh", "--array-task"]
             job = slurm.submit(folder, throttled, home)
-            check(eventually(lambda: images(folder) and renderers_in(folder), 120),
+            check(eventually(lambda: tga_images(folder) and renderers_in(folder), 120),
                   "no renderer ran when the job was to be cancelled")
             subprocess.run(["scancel", job], env=slurm.env, check=True)
             time.sleep(5)
             check(not renderers_in(folder), f"a renderer still ran 5 s after scancel: {renderers_in(folder)}")
             check(not private_folders(folder), f"private folders left after scancel: {private_folders(folder)}")
-            kept = images(folder)
+            kept = tga_images(folder)
             check(0 < len(kept) < 12 and all(serial[n] == data for n, data in kept.items()),
                   f"after scancel: {len(kept)} images, or a partial one")
             slurm.wait(job, 60)
@@ -204,7 +196,7 @@ def main():
             job = slurm.submit(folder, throttled, home)
             slurm.wait(job)
             rendered = len(re.findall(r"^ball\.sh: frame \d+ of 12, BALL\d{3}\.tga: \d", said(folder), re.M))
-            check(images(folder) == serial and rendered == 12 - len(noted),
+            check(tga_images(folder) == serial and rendered == 12 - len(noted),
                   f"the array again rendered {rendered} frames, with {len(kept)} kept, {len(noted)} noted: "
                   f"{said(folder)}")
             print(f"scancel mid-array: within 5 s no renderer, no private folder and no partial image; the array "
