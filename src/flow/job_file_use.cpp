@@ -51,6 +51,13 @@ bool refuse_script_over_job_file(Console& console, const JobSettings& settings, 
 
 int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
   if (const int status = load_job_file(console, line.job_file, job, false); status != 0) return status;
+  if (job.settings.total_frames < 1) {
+    write_error_text(console, fault_line(line.job_file, {0, "frames",
+                                                         "missing: the job file says how many frames "
+                                                         "it renders, as frames = 12"}) +
+                                  "\n");
+    return bad_job_file_status;
+  }
   if (job.settings.script_file.value.empty()) {
     write_error_text(console, fault_line(line.job_file, {0, "script",
                                                          "no name: the job file names the script it "

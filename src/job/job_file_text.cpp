@@ -137,7 +137,9 @@ std::string job_file_text(const Job& job) {
   out += "abort = " + quoted(s.abort_switch.value) + "\n";
   out += "status = " + quoted(s.status_switch.value) + "\n";
   out += "antialias = " + quoted(s.antialias_switch.value) + "\n";
-  out += "frames = " + std::to_string(s.total_frames) + "\n";
+  // A job file holds no count of frames below 1; the interview's job of
+  // none saves without one, which reads back the same.
+  if (s.total_frames >= 1) out += "frames = " + std::to_string(s.total_frames) + "\n";
   // Only where it is not the interview's own TGA.
   if (s.image_type == ImageType::png) out += "image = \"png\"  # the shell script's images as PNG\n";
   for (int i = 0; i < s.var_count; ++i) {

@@ -89,6 +89,7 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       // cannot declare, a control character in a name, no script.
       {with("frames = 10", "frames = 0"), "job.toml:5: frames: ", "at least 1"},
       {with("frames = 10", "frames = -1"), "job.toml:5: frames: ", "at least 1"},
+      {with("frames = 10\n", ""), "job.toml: frames: ", "missing"},
       {settings + "width = 0\n", "job.toml:6: width: ", "at least 1"},
       {settings + "height = -5\n", "job.toml:6: height: ", "at least 1"},
       {settings + "[[variable]]\nname = \"\"\nstart = [1, 0]\nend = [10, 5]\n",
