@@ -1,11 +1,15 @@
 #include "flow/command_line.h"
 
+#include "job/job_file_fields.h"
+#include "job/job_file_setting.h"
+
 namespace framewise {
 
 const std::string_view usage_text =
     "usage: framewise [--shell=dos|sh]\n"
     "       framewise [--shell=dos|sh] JOB.toml\n"
     "       framewise [--shell=dos|sh] --edit JOB.toml\n"
+    "       framewise --set FIELD=VALUE [--set FIELD=VALUE]... JOB.toml\n"
     "       framewise --values JOB.toml\n"
     "       framewise --plot FILE.svg JOB.toml\n"
     "       framewise -h | --help | --version\n"
@@ -18,9 +22,12 @@ const std::string_view usage_text =
     "Without --shell, a script name ending in .sh gives the shell script.\n"
     "With a job file, writes its job's script without questions, or with\n"
     "--edit asks the questions with the file's answers and saves the\n"
-    "confirmed job to it. --values writes no script: every frame's values,\n"
-    "as the script writes them, as a CSV table on standard output; --plot\n"
-    "draws them over the frames, a curve a variable, as an SVG picture.\n";
+    "confirmed job to it (a keyed variable then moves on a straight line).\n"
+    "--set changes a field of the job (frames, width, script...) in the file\n"
+    "and keeps the rest as it stands, curves and comments too. --values\n"
+    "writes no script: every frame's values, as the script writes them, as\n"
+    "a CSV table on standard output; --plot draws them over the frames, a\n"
+    "curve a variable, as an SVG picture.\n";
 
 CommandLine read_command_line(const std::vector<std::string>& arguments) {
   CommandLine line;
@@ -32,6 +39,7 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
   constexpr std::string_view shell_option = "--shell=";
   constexpr std::string_view edit_option = "--edit=";
   constexpr std::string_view plot_option = "--plot=";
+  constexpr std::string_view set_option = "--set=";
   bool edit = false;
   bool values = false;
   bool job_named = false;
@@ -75,6 +83,24 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
       }
       if (name.empty() || !name_job(name)) return refuse("unexpected argument: " + argument);
       edit = true;
+    } else if (argument == "--set" || argument.starts_with(set_option)) {
+      std::string setting;
+      if (argument == "--set") {
+        if (i + 1 == arguments.size()) return refuse("--set needs a field and its value, as frames=48");
+        setting = arguments[++i];
+      } else {
+        setting = argument.substr(set_option.size());
+      }
+      const std::size_t equals = setting.find('=');
+      if (equals == std::string::npos) return refuse("--set needs a field and its value, as frames=48");
+      std::string key = setting.substr(0, equals);
+      if (!is_job_field(key)) {
+        std::string keys;
+        for (const JobFileField& field : job_file_fields) keys += std::string(field.key) + ", ";
+        return refuse("--set: no field of a job is named \"" + key + "\" (" + keys + std::string(image_type_key) +
+                      "); a variable is changed in the file itself");
+      }
+      line.settings.emplace_back(std::move(key), setting.substr(equals + 1));
     } else if (argument == "--values") {
       values = true;
     } else if (argument == "--plot" || argument.starts_with(plot_option)) {
@@ -97,8 +123,15 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
     const std::string option = values ? "--values" : "--plot";
     if (values && !line.plot_file.empty()) return refuse("--values or --plot, not both");
     if (!job_named) return refuse(option + " needs a job file");
-    if (edit) return refuse(option + " writes no script and edits no job file: not with --edit");
+    if (edit || !line.settings.empty()) {
+      return refuse(option + " writes no script and edits no job file: not with " + (edit ? "--edit" : "--set"));
+    }
     line.action = values ? CommandLine::Action::write_values : CommandLine::Action::write_plot;
+  } else if (!line.settings.empty()) {
+    if (!job_named) return refuse("--set needs a job file");
+    if (edit) return refuse("--set or --edit, not both");
+    if (line.shell_given) return refuse("--set writes no script: not with --shell");
+    line.action = CommandLine::Action::set_fields;
   } else if (job_named) {
     line.action = edit ? CommandLine::Action::edit_job_file : CommandLine::Action::run_job_file;
   }

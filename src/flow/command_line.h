@@ -1,10 +1,11 @@
 // The command line: the kind of script to write, a job file to write it
-// from or to edit, or a question about the program itself. Read before
+// from, to edit or to change, or a question about the program itself. Read before
 // anything reaches the screen.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "job/job_record.h"
@@ -16,6 +17,7 @@ struct CommandLine {
     interview,
     run_job_file,
     edit_job_file,
+    set_fields,
     write_values,
     write_plot,
     show_help,
@@ -27,7 +29,9 @@ struct CommandLine {
   bool shell_given = false;  // otherwise a job file's script name decides
   std::string job_file;      // for run_job_file, edit_job_file, write_values and write_plot
   std::string plot_file;     // for write_plot: the picture's name
-  std::string fault;         // for refuse: what is wrong, naming the argument
+  // For set_fields: each field's key and its new value, in the order given.
+  std::vector<std::pair<std::string, std::string>> settings;
+  std::string fault;  // for refuse: what is wrong, naming the argument
 };
 
 CommandLine read_command_line(const std::vector<std::string>& arguments);

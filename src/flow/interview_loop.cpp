@@ -132,6 +132,11 @@ int run_program(Console& console, FileCreation& files, Job& job, const std::vect
         console.restore_terminal();
         return status;
       }
+      case CommandLine::Action::set_fields: {
+        const int status = set_job_file_fields(console, files, line);
+        console.restore_terminal();
+        return status;
+      }
       case CommandLine::Action::write_plot: {
         const int status = write_values_plot(console, files, job, line);
         console.restore_terminal();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "job/job_file_reading.h"
+#include "job/job_file_setting.h"
 #include "output/image_name_warning.h"
 #include "output/job_summary.h"
 #include "output/script_file.h"
@@ -78,6 +79,29 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
                    summary_text(job) + image_name_warning(job) + script_kind_warning(job) + script_name_warning(job));
   if (refuse_script_over_job_file(console, job.settings, line.job_file)) return 1;
   write_script(console, files, job, Closing{.at_key_wait = false});
+  return 0;
+}
+
+int set_job_file_fields(Console& console, FileCreation& files, const CommandLine& line) {
+  std::string text;
+  if (const int error = read_whole_file(line.job_file, text); error != 0) {
+    write_error_text(console, "Can't read job file " + line.job_file + ": " + std::strerror(error) + "\n");
+    return 1;
+  }
+  for (const auto& [key, value] : line.settings) {
+    if (const std::optional<JobFileFault> fault = set_field(text, line.job_file, key, value)) {
+      write_error_text(console, fault_line(line.job_file, *fault) + "\n");
+      return bad_job_file_status;
+    }
+  }
+  Job changed;
+  if (const std::optional<JobFileFault> fault = read_job_file(text, line.job_file, changed)) {
+    write_error_text(console, fault_line(line.job_file, *fault) + "; nothing was changed\n");
+    return bad_job_file_status;
+  }
+  ScriptFile file(console, files, "job file", line.job_file);
+  file.write(text);
+  file.close();
   return 0;
 }
 

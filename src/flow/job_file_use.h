@@ -1,4 +1,5 @@
-// Jobs from job files: loaded into the job, and written without questions.
+// Jobs from job files: loaded into the job, written without questions, or
+// changed a field at a time.
 #pragma once
 
 #include <string>
@@ -31,6 +32,11 @@ bool refuse_script_over_job_file(Console& console, const JobSettings& settings, 
 // clear, for make, CI and cron; the summary, the warnings and the
 // completion go to standard error. Gives the exit status.
 int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line);
+
+// `framewise --set FIELD=VALUE JOB.toml`: the fields changed in the file's
+// text and the rest kept as it stands; the result is saved only where it
+// reads as a job. No script. Gives the exit status.
+int set_job_file_fields(Console& console, FileCreation& files, const CommandLine& line);
 
 // `framewise --values JOB.toml`: every frame's values as a CSV table on
 // standard output, and no script. Gives the exit status.

@@ -4,6 +4,7 @@
 // the interview could not keep is a fault, never ignored.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,18 @@ struct JobFileFault {
 // (its mode and step) is left to work out. `file_name` only names the file
 // in the faults.
 std::optional<JobFileFault> read_job_file(std::string_view text, std::string_view file_name, Job& job);
+
+// Where one of the job's own fields stands in a job file's text, in bytes:
+// its value; or, for a field the file leaves out, the empty place at the
+// start of the line where a line for it would go.
+struct FieldPlace {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool found = false;
+};
+// Fills `place` for the field `key`, or says why the text is no TOML.
+std::optional<JobFileFault> find_field(std::string_view text, std::string_view file_name, std::string_view key,
+                                       FieldPlace& place);
 
 // What a fault says, as one line: "FILE:LINE: FIELD: WHAT".
 std::string fault_line(std::string_view file_name, const JobFileFault& fault);

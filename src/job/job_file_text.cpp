@@ -6,43 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "job/job_file_fields.h"
+
 namespace framewise {
 namespace {
-
-// A TOML string, every byte as it is but for the quote, the backslash and
-// the control characters, which the format writes escaped.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        if (byte < 0x20 || byte == 0x7f) {
-          std::array<char, 8> escape;
-          std::snprintf(escape.data(), escape.size(), "\\u%04X", byte);
-          out += escape.data();
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
 
 // The shortest decimal that reads back as this float, with a point so that
 // the file shows a value as a number with a fraction. Should a reader round
@@ -77,7 +44,7 @@ std::string keys_text(const AnimVar& v) {
     }
     out += "[" + frame_text(key.frame) + ", " + float_text(key.value);
     // The last key's easing eases nothing.
-    if (key.ease != v.ease && k + 1 < v.keys.size()) out += ", " + quoted(ease_name(key.ease));
+    if (key.ease != v.ease && k + 1 < v.keys.size()) out += ", " + toml_string(ease_name(key.ease));
     out += "]";
     if (!one_line || k + 1 < v.keys.size()) out += ",";
   }
@@ -121,32 +88,66 @@ bool is_utf8(std::string_view text) {
 
 }  // namespace
 
+std::string toml_string(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        if (byte < 0x20 || byte == 0x7f) {
+          std::array<char, 8> escape;
+          std::snprintf(escape.data(), escape.size(), "\\u%04X", byte);
+          out += escape.data();
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
 std::string job_file_text(const Job& job) {
   const JobSettings& s = job.settings;
   std::string out =
       "# A Framewise job. \"framewise FILE\" writes its script; \"framewise --edit FILE\"\n"
       "# asks the questions again with these answers. Text after # is a comment.\n";
-  out += "scene = " + quoted(s.scene_file.value) + "\n";
-  out += "include = " + quoted(s.include_file.value) + "\n";
-  out += "script = " + quoted(s.script_file.value) + "\n";
-  out += "root = " + quoted(s.frame_root.value) + "\n";
-  out += "per_frame = " + quoted(s.frame_batch.value) + "  # run after each frame with its image; empty: none\n";
-  out += "width = " + std::to_string(s.width) + "\n";
-  out += "height = " + std::to_string(s.height) + "\n";
-  out += "quality = " + quoted(s.quality_switch.value) + "\n";
-  out += "abort = " + quoted(s.abort_switch.value) + "\n";
-  out += "status = " + quoted(s.status_switch.value) + "\n";
-  out += "antialias = " + quoted(s.antialias_switch.value) + "\n";
-  // A job file holds no count of frames below 1; the interview's job of
-  // none saves without one, which reads back the same.
-  if (s.total_frames >= 1) out += "frames = " + std::to_string(s.total_frames) + "\n";
+  for (const JobFileField& field : job_file_fields) {
+    std::string value;
+    if (field.text != nullptr) {
+      value = toml_string((s.*field.text).value);
+    } else if (field.count != &JobSettings::total_frames || s.total_frames >= 1) {
+      value = std::to_string(s.*field.count);
+    } else {
+      // A job file holds no count of frames below 1; the interview's job of
+      // none saves without one, which reads back the same.
+      continue;
+    }
+    out += std::string(field.key) + " = " + value;
+    if (!field.note.empty()) out += "  # " + std::string(field.note);
+    out += "\n";
+  }
   // Only where it is not the interview's own TGA.
   if (s.image_type == ImageType::png) out += "image = \"png\"  # the shell script's images as PNG\n";
   for (int i = 0; i < s.var_count; ++i) {
     const AnimVar& v = job.var_table[i];
-    out += "\n[[variable]]\nname = " + quoted(v.name.value) + "\n";
+    out += "\n[[variable]]\nname = " + toml_string(v.name.value) + "\n";
     if (v.is_curve()) {
-      if (v.ease != Ease::linear) out += "ease = " + quoted(ease_name(v.ease)) + "\n";
+      if (v.ease != Ease::linear) out += "ease = " + toml_string(ease_name(v.ease)) + "\n";
       out += keys_text(v);
       continue;
     }
@@ -159,12 +160,8 @@ std::string job_file_text(const Job& job) {
 
 std::optional<std::string> answer_not_utf8(const Job& job) {
   const JobSettings& s = job.settings;
-  const std::pair<std::string_view, const BoundedText*> fields[] = {
-      {"scene", &s.scene_file},   {"include", &s.include_file},  {"script", &s.script_file},
-      {"root", &s.frame_root},    {"per_frame", &s.frame_batch}, {"quality", &s.quality_switch},
-      {"abort", &s.abort_switch}, {"status", &s.status_switch},  {"antialias", &s.antialias_switch}};
-  for (const auto& [name, field] : fields) {
-    if (!is_utf8(field->value)) return std::string(name);
+  for (const JobFileField& field : job_file_fields) {
+    if (field.text != nullptr && !is_utf8((s.*field.text).value)) return std::string(field.key);
   }
   for (int i = 0; i < s.var_count; ++i) {
     if (!is_utf8(job.var_table[i].name.value)) return "name (variable " + std::to_string(i + 1) + ")";

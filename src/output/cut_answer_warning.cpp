@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "job/job_file_fields.h"
 #include "shared/console_text.h"
 #include "shared/text_format.h"
 
@@ -20,15 +21,9 @@ void append_cut(std::string& out, std::string_view answer, const BoundedText& fi
 std::string cut_answer_warning(const Job& job) {
   const JobSettings& s = job.settings;
   std::string out;
-  append_cut(out, "the POV source file", s.scene_file);
-  append_cut(out, "the include file", s.include_file);
-  append_cut(out, "the batch file to be created", s.script_file);
-  append_cut(out, "the root of the output files", s.frame_root);
-  append_cut(out, "the batch file to be executed", s.frame_batch);
-  append_cut(out, "the quality parameter", s.quality_switch);
-  append_cut(out, "the abort parameter", s.abort_switch);
-  append_cut(out, "the status display parameter", s.status_switch);
-  append_cut(out, "the anti-aliasing parameter", s.antialias_switch);
+  for (const JobFileField& field : job_file_fields) {
+    if (field.text != nullptr) append_cut(out, field.label, s.*field.text);
+  }
   for (int i = 0; i < s.var_count; ++i) {
     append_cut(out, format_text("the name of variable %d", {i + 1}), job.var_table[i].name);
   }

@@ -64,6 +64,34 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
        ScriptShell::dos,
        "--values writes no script and edits no job file: not with --edit",
        "a.toml"},
+      {{"--set", "frames=4", "a.toml"}, Action::set_fields, ScriptShell::dos, "", "a.toml"},
+      {{"a.toml", "--set=per_frame=", "--set=root=A=B"}, Action::set_fields, ScriptShell::dos, "", "a.toml"},
+      {{"--set"}, Action::refuse, ScriptShell::dos, "--set needs a field and its value, as frames=48"},
+      {{"--set", "frames", "a.toml"},
+       Action::refuse,
+       ScriptShell::dos,
+       "--set needs a field and its value, as frames=48"},
+      {{"--set", "variable=1", "a.toml"},
+       Action::refuse,
+       ScriptShell::dos,
+       "--set: no field of a job is named \"variable\" (scene, include, script, root, per_frame, width, height, "
+       "quality, abort, status, antialias, frames, image); a variable is changed in the file itself"},
+      {{"--set", "frames=4"}, Action::refuse, ScriptShell::dos, "--set needs a job file"},
+      {{"--set", "frames=4", "--edit", "a.toml"},
+       Action::refuse,
+       ScriptShell::dos,
+       "--set or --edit, not both",
+       "a.toml"},
+      {{"--shell=sh", "--set", "frames=4", "a.toml"},
+       Action::refuse,
+       ScriptShell::sh,
+       "--set writes no script: not with --shell",
+       "a.toml"},
+      {{"--set", "frames=4", "--values", "a.toml"},
+       Action::refuse,
+       ScriptShell::dos,
+       "--values writes no script and edits no job file: not with --set",
+       "a.toml"},
   };
   for (const Case& c : cases) {
     CommandLine line = read_command_line(c.arguments);
@@ -73,6 +101,9 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
     EXPECT_EQ(line.fault, c.fault) << shown;
     EXPECT_EQ(line.job_file, c.job_file) << shown;
   }
+  // Settings in the order given, each split at its first "=".
+  const CommandLine set = read_command_line({"a.toml", "--set=per_frame=", "--set", "root=A=B"});
+  EXPECT_EQ(set.settings, (std::vector<std::pair<std::string, std::string>>{{"per_frame", ""}, {"root", "A=B"}}));
   // Without --shell, the job file's script name chooses the kind.
   EXPECT_FALSE(read_command_line({"ball.toml"}).shell_given);
   EXPECT_TRUE(read_command_line({"--shell=dos", "ball.toml"}).shell_given);
