@@ -74,36 +74,56 @@ void AnswerReader::scan_answer(BoundedText& field) const {
   if (end > start) field.assign(std::string_view(answer_line_).substr(start, end - start), answer_line_);
 }
 
-void AnswerReader::scan_answer(std::int16_t& field) const {
+TypedNumber AnswerReader::scan_answer(std::int16_t& field) const {
   const std::size_t from = skip_answer_blanks();
   IntegerMatch match = match_integer([this, from](std::size_t i) -> int {
     std::size_t at = from + i;
     return at < answer_line_.size() ? static_cast<unsigned char>(answer_line_[at]) : -1;
   });
-  if (match.length > 0) field = match.value;
+  if (match.length > 0) {
+    field = match.value;
+    return {true, answer_line_.substr(from, match.length)};
+  }
+  std::size_t end = from;
+  while (end < answer_line_.size() && !is_blank(static_cast<unsigned char>(answer_line_[end]))) ++end;
+  return {false, answer_line_.substr(from, end - from)};
 }
 
 void AnswerReader::scan_answer(char& field) const {
   if (!answer_line_.empty()) field = answer_line_.front();
 }
 
-void AnswerReader::read_number(std::int16_t& field) {
-  skip_pending_blanks();
-  IntegerMatch match = match_integer([this](std::size_t i) { return console_.peek(i); });
-  if (match.length == 0) return;
-  console_.consume(match.length);
-  field = match.value;
+// The pending number's `length` characters, or where there is none the
+// word that stands there, as far as a word is shown.
+TypedNumber AnswerReader::pending_text(std::size_t length, bool is_number) {
+  constexpr std::size_t shown = 40;
+  TypedNumber typed{is_number, {}};
+  for (std::size_t i = 0; is_number ? i < length : i < shown; ++i) {
+    const int c = console_.peek(i);
+    if (!is_number && (c == end_of_input || is_blank(c))) break;
+    typed.text.push_back(static_cast<char>(c));
+  }
+  return typed;
 }
 
-void AnswerReader::read_number(float& field) {
+TypedNumber AnswerReader::read_number(std::int16_t& field) {
+  skip_pending_blanks();
+  IntegerMatch match = match_integer([this](std::size_t i) { return console_.peek(i); });
+  TypedNumber typed = pending_text(match.length, match.length > 0);
+  if (match.length == 0) return typed;
+  console_.consume(match.length);
+  field = match.value;
+  return typed;
+}
+
+TypedNumber AnswerReader::read_number(float& field) {
   skip_pending_blanks();
   std::size_t length = match_decimal([this](std::size_t i) { return console_.peek(i); });
-  if (length == 0) return;
-  std::string text;
-  text.reserve(length);
-  for (std::size_t i = 0; i < length; ++i) text.push_back(static_cast<char>(console_.peek(i)));
+  TypedNumber typed = pending_text(length, length > 0);
+  if (length == 0) return typed;
   console_.consume(length);
-  field = decimal_to_float(text);
+  field = decimal_to_float(typed.text);
+  return typed;
 }
 
 void AnswerReader::discard_pending_input() {

@@ -11,6 +11,13 @@
 
 namespace framewise {
 
+// A number answer as it was typed: the number's own text, or, where no
+// number came, the word that stood in its place (empty: nothing typed).
+struct TypedNumber {
+  bool is_number = false;
+  std::string text;
+};
+
 class AnswerReader {
  public:
   explicit AnswerReader(Console& console) : console_(console) {}
@@ -24,15 +31,15 @@ class AnswerReader {
   // keeps the field. The kind follows the field: a word for text, a 16-bit
   // integer held at its range's ends, or the line's first character.
   void scan_answer(BoundedText& field) const;
-  void scan_answer(std::int16_t& field) const;
+  TypedNumber scan_answer(std::int16_t& field) const;
   void scan_answer(char& field) const;
 
   // Reads one number from the pending input, skipping blanks and line ends.
   // If what follows is not a number, the field keeps its value and the text
   // stays pending. The end of the input while skipping blanks ends the
   // program.
-  void read_number(std::int16_t& field);
-  void read_number(float& field);
+  TypedNumber read_number(std::int16_t& field);
+  TypedNumber read_number(float& field);
 
   // Drops the rest of the current line, its line feed included.
   void discard_pending_input();
@@ -40,6 +47,7 @@ class AnswerReader {
  private:
   std::size_t skip_answer_blanks() const;
   void skip_pending_blanks();
+  TypedNumber pending_text(std::size_t length, bool is_number);
 
   Console& console_;
   // Every answer read as a whole line, at most answer_line_capacity

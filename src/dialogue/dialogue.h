@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "dialogue/answer_reading.h"
 #include "job/job_record.h"
 #include "platform/console.h"
+#include "shared/misread_answer.h"
 
 namespace framewise {
 
@@ -25,9 +28,17 @@ class Dialogue {
   // Asks whether the job is right and gives the answer's first character.
   char ask_confirmation();
 
+  // The number answers of the latest interview that were read other than
+  // typed, in the order asked.
+  const std::vector<MisreadAnswer>& misread_answers() const { return misread_; }
+
  private:
   void ask_variable(const JobSettings& settings, AnimVar& v, int index);
-  float ask_value(std::string_view prompt);
+  float ask_value(std::string_view prompt, std::string answer);
+  template <class Number>
+  TypedNumber read_pending(Number& field);
+  void note_count(std::string_view answer, const TypedNumber& typed, int kept, std::string_view bound);
+  void note_frame(std::string answer, const TypedNumber& typed, int read, int kept, std::string_view bound);
 
   Console& console_;
   AnswerReader answers_;
@@ -42,6 +53,11 @@ class Dialogue {
   // Never reset: an empty confirmation repeats the previous interview's
   // answer, and in the first interview (none yet) leaves.
   char confirm_answer_ = 0;
+
+  std::vector<MisreadAnswer> misread_;
+  // The pending input holds a word that a number question could not read,
+  // which the questions after it meet again: it is noted once.
+  bool stuck_ = false;
 };
 
 }  // namespace framewise

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,22 @@
 
 namespace framewise {
 
+namespace {
+
+constexpr std::string_view number_range = "a 16-bit limit";
+
+}  // namespace
+
+void Dialogue::note_count(std::string_view answer, const TypedNumber& typed, int kept, std::string_view bound) {
+  if (typed.text.empty()) return;  // nothing typed: the value stands
+  if (typed.is_number && std::strtoll(typed.text.c_str(), nullptr, 10) == kept) return;
+  misread_.push_back(
+      {std::string(answer), typed.text, std::to_string(kept), typed.is_number ? std::string(bound) : std::string()});
+}
+
 void Dialogue::ask_job_settings(JobSettings& settings) {
+  misread_.clear();
+  stuck_ = false;
   auto ask = [this](std::string_view prompt) {
     write_text(console_, prompt);
     answers_.read_answer_line();
@@ -34,19 +50,23 @@ void Dialogue::ask_job_settings(JobSettings& settings) {
   settings.frame_batch.assign(answers_.answer_line());
   // The brackets show the value at start, not the previous answer.
   ask(format_text("\n What is the horizontal resoulution for this rendering [%d]: ", {default_width}));
-  answers_.scan_answer(settings.width);
+  TypedNumber typed = answers_.scan_answer(settings.width);
+  note_count("the horizontal resolution", typed, settings.width, number_range);
   ask(format_text("\n What is the vertical resolution for this rendering [%d]: ", {default_height}));
-  answers_.scan_answer(settings.height);
+  typed = answers_.scan_answer(settings.height);
+  note_count("the vertical resolution", typed, settings.height, number_range);
   ask_switch("Quality parameter", settings.quality_switch, default_quality_switch);
   ask_switch("abort parameter", settings.abort_switch, default_abort_switch);
   ask_switch("Status display parameter", settings.status_switch, default_status_switch);
   ask_switch("anti-aliasing  parameter", settings.antialias_switch, default_antialias_switch);
   ask("\n How many TOTAL Frames would you like to generate: ");
-  answers_.scan_answer(settings.total_frames);
+  typed = answers_.scan_answer(settings.total_frames);
+  note_count("the number of frames", typed, settings.total_frames, number_range);
   ask("\n How many variables are you going to describe: ");
-  answers_.scan_answer(settings.var_count);
+  typed = answers_.scan_answer(settings.var_count);
   // The table has 16 entries; a larger count describes 16 variables.
   if (settings.var_count > static_cast<std::int16_t>(max_vars)) settings.var_count = max_vars;
+  note_count("the number of variables", typed, settings.var_count, "the most a job describes");
   settings.last_frame = static_cast<std::int16_t>(settings.first_frame + settings.total_frames - 1);
 }
 

@@ -15,6 +15,7 @@
 #include "output/image_name_warning.h"
 #include "output/job_summary.h"
 #include "output/lost_keys_warning.h"
+#include "output/misread_answer_warning.h"
 #include "output/script_kind_warning.h"
 #include "output/script_name_warning.h"
 #include "output/script_writer.h"
@@ -64,6 +65,7 @@ Verdict run_interview(Console& console, Dialogue& dialogue, Job& job, const Edit
   }
   show_image_name_warning(console, job);
   show_cut_answer_warning(console, job);
+  show_misread_answer_warning(console, dialogue.misread_answers());
   if (const std::string kind = script_kind_warning(job); !kind.empty()) write_text(console, kind);
   const std::string refused = script_name_warning(job);
   if (!refused.empty()) write_text(console, refused);

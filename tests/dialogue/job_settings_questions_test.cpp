@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialogue/dialogue.h"
 #include "job/job_record.h"
@@ -129,6 +130,22 @@ TEST(JobSettings, CountsSaturateAndClamp) {
     EXPECT_EQ(run.job.last_frame, c.last_frame) << c.frames;
     EXPECT_EQ(run.job.var_count, c.var_count) << c.variables;
   }
+}
+
+TEST(JobSettings, CountsReadOtherThanTypedAreNotedForTheLatestInterview) {
+  testing::InterviewAnswers answers;
+  answers.width = "wide";
+  answers.height = "-40000";
+  answers.frames = "+12";
+  answers.count = "20";
+  Interviews run;
+  run.ask_with(answers.settings_text());
+  std::vector<std::string> shown;
+  for (const MisreadAnswer& m : run.dialogue.misread_answers()) shown.push_back(m.typed + "/" + m.kept + "/" + m.bound);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"wide/640/", "-40000/-32768/a 16-bit limit", "20/16/the most a job describes"}));
+  run.ask_with(all_empty);
+  EXPECT_TRUE(run.dialogue.misread_answers().empty()) << "an empty answer keeps the value without a word";
 }
 
 TEST(JobSettings, LongAnswersAreCutToTheirFields) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "dialogue/dialogue.h"
 #include "job/job_record.h"
@@ -94,6 +95,44 @@ TEST(VariableQuestions, ANonNumberFailsEveryReadOfThatVariableAndIsDropped) {
   EXPECT_EQ(run.job.var_table[1].name.value, "B");
   EXPECT_EQ(run.job.var_table[1].start_frame, 3);
   EXPECT_EQ(run.job.var_table[1].end_value, 1);
+}
+
+// Each note as "answer: typed -> kept (bound)".
+std::vector<std::string> notes(const Dialogue& dialogue) {
+  std::vector<std::string> shown;
+  for (const MisreadAnswer& m : dialogue.misread_answers()) {
+    shown.push_back(m.answer + ": " + m.typed + " -> " + m.kept + " (" + m.bound + ")");
+  }
+  return shown;
+}
+
+TEST(VariableQuestions, NumbersReadOtherThanTypedAreNotedOncePerWord) {
+  struct Case {
+    std::string answers;
+    std::vector<std::string> notes;
+    int variables = 1;
+  } cases[] = {
+      {"X\n4 0\n7 1\n", {}},
+      // 0 asks for the default frame.
+      {"X\n0 0\n0 1\n", {}},
+      {"X\n30 0\n30 1\n",
+       {"the starting frame of variable 1: 30 -> 1 (the first frame)",
+        "the ending frame of variable 1: 30 -> 10 (the last frame)"}},
+      {"X\n40000 0\n-40000 1\n",
+       {"the starting frame of variable 1: 40000 -> 1 (the first frame)",
+        "the ending frame of variable 1: -40000 -> -32768 (a 16-bit limit)"}},
+      // A word meets every question after it: noted where it was met first.
+      {"X\nten 0\n", {"the starting frame of variable 1: ten -> 1 ()"}},
+      {"X\n2 abc\nY\n3 0 zz\n",
+       {"the starting value of variable 1: abc -> 0.00 ()", "the ending frame of variable 2: zz -> 3 ()"},
+       2},
+      {"X\n2 5 6 5 mid\n", {"the mid value of variable 1: mid -> 0.00 ()"}},
+  };
+  for (const Case& c : cases) {
+    VariableInterview run(10, c.variables);
+    run.ask(c.answers);
+    EXPECT_EQ(notes(run.dialogue), c.notes) << c.answers;
+  }
 }
 
 TEST(VariableQuestions, NumbersOnOneLineAnswerSeveralQuestions) {
