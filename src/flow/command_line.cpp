@@ -95,10 +95,10 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
       if (equals == std::string::npos) return refuse("--set needs a field and its value, as frames=48");
       std::string key = setting.substr(0, equals);
       if (!is_job_field(key)) {
-        std::string keys;
-        for (const JobFileField& field : job_file_fields) keys += std::string(field.key) + ", ";
-        return refuse("--set: no field of a job is named \"" + key + "\" (" + keys + std::string(image_type_key) +
-                      "); a variable is changed in the file itself");
+        std::string fault = "--set: no field of a job is named \"" + key + "\" (";
+        for (const JobFileField& field : job_file_fields) fault.append(field.key).append(", ");
+        fault.append(image_type_key).append("); a variable is changed in the file itself");
+        return refuse(std::move(fault));
       }
       line.settings.emplace_back(std::move(key), setting.substr(equals + 1));
     } else if (argument == "--values") {
