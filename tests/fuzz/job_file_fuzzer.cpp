@@ -2,7 +2,8 @@
 // Beside the sanitizers it checks on every input: the program ends with 0,
 // 1 or the bad-file status, a fault in one line; a script reported as
 // written holds what a script of its kind must (script_checks.h); and the
-// job read saves as a text that reads back as the same text.
+// job read saves as a text that reads back as the same text, and setting
+// one field in its text changes that field alone.
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "fuzz/confined_file_creation.h"
 #include "fuzz/script_checks.h"
 #include "job/job_file_reading.h"
+#include "job/job_file_setting.h"
 #include "job/job_file_text.h"
 #include "job/job_record.h"
 #include "schedule/motion.h"
@@ -40,6 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status != 0) return 0;
   if (!console.errors.ends_with(" has been created\r\n")) violated("no completion after a written script", "");
   check_written_script(job);
+  // One field set in the text changes that field of the job and no other.
+  std::string changed_text(text);
+  if (set_field(changed_text, "job.toml", "root", "SET")) violated("a job file that reads but cannot be set", "");
+  Job changed;
+  if (const std::optional<JobFileFault> fault = read_job_file(changed_text, "job.toml", changed)) {
+    violated("a set field that no longer reads", fault_line("job.toml", *fault) + "\n" + changed_text);
+  }
+  for (int i = 0; i < changed.settings.var_count; ++i) settle_motion(changed.var_table[i]);
+  Job expected = job;
+  expected.settings.frame_root.assign("SET");
+  if (job_file_text(changed) != job_file_text(expected)) violated("a set field that changed another", changed_text);
   if (answer_not_utf8(job)) return 0;  // the file held it as UTF-8, escaped or not
   const std::string saved = job_file_text(job);
   Job again;
