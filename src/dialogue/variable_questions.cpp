@@ -57,7 +57,7 @@ float Dialogue::ask_value(std::string_view prompt, std::string answer) {
 }
 
 void Dialogue::ask_variable(const JobSettings& settings, AnimVar& v, int index) {
-  v.mode = Linear;
+  v.mode = PingPongMode::Linear;
   v.keys.clear();  // the interview moves a variable from its start to its end
   write_text(console_, format_text("\n Enter the name of the %d%s variable [4 char max]: ",
                                    {index + 1, ordinal_suffixes[std::min(index, 3)]}));

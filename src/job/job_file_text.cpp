@@ -153,7 +153,7 @@ std::string job_file_text(const Job& job) {
     }
     out += "start = " + pair_text(v.start_frame, v.start_value) + "\n";
     out += "end = " + pair_text(v.end_frame, v.end_value) + "\n";
-    if (v.mode != Linear) out += "mid = " + float_text(v.mid_value) + "\n";
+    if (v.mode != PingPongMode::Linear) out += "mid = " + float_text(v.mid_value) + "\n";
   }
   return out;
 }

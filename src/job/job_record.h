@@ -81,7 +81,7 @@ struct JobSettings {
 
 // How a variable moves between its start and end frames. Named for its
 // ping-pong modes; Linear is the one without a turn.
-enum PingPongMode : std::int16_t { Linear = 0, SinglePeak = 1, TwinPeak = 2 };
+enum class PingPongMode : std::int16_t { Linear = 0, SinglePeak = 1, TwinPeak = 2 };
 
 // A variable's name keeps 5 characters.
 inline constexpr std::size_t var_name_capacity = 5;
@@ -96,7 +96,7 @@ struct AnimVar {
   float mid_frame2 = 0;  // TwinPeak only: mid_frame + 1
   float mid_value = 0;
   float step = 0;
-  PingPongMode mode = Linear;
+  PingPongMode mode = PingPongMode::Linear;
   // A curve, from a job file: when there are keys, the value follows them
   // (at least two, frames strictly increasing) and the fields above show
   // the first and the last key. The interview makes no curves.

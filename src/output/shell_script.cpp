@@ -31,7 +31,7 @@ namespace {
 // accumulates; one more for a minus sign.
 std::size_t widest_value(const AnimVar& v) {
   double bound = std::max(std::fabs(static_cast<double>(v.start_value)), std::fabs(static_cast<double>(v.end_value)));
-  if (v.mode != Linear) bound = std::max(bound, std::fabs(static_cast<double>(v.mid_value)));
+  if (v.mode != PingPongMode::Linear) bound = std::max(bound, std::fabs(static_cast<double>(v.mid_value)));
   bool overshoots = false;
   for (const CurveKey& key : v.keys) {
     bound = std::max(bound, std::fabs(static_cast<double>(key.value)));
@@ -86,7 +86,7 @@ std::string job_stamp(const Job& job) {
   for (int i = 0; i < variables; ++i) {
     const AnimVar& v = job.var_table[i];
     stamp.add(v.name.value);
-    stamp.add(std::to_string(v.mode));
+    stamp.add(std::to_string(static_cast<int>(v.mode)));
     for (float field :
          {v.start_frame, v.start_value, v.end_frame, v.end_value, v.mid_frame, v.mid_frame2, v.mid_value, v.step}) {
       stamp.add_number(field);

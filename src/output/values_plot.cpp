@@ -81,7 +81,7 @@ std::vector<std::pair<double, double>> key_points(const AnimVar& v, int frames) 
     for (const CurveKey& key : v.keys) points.emplace_back(key.frame, key.value);
   } else {
     points.emplace_back(v.start_frame, v.start_value);
-    if (v.mode != Linear) points.emplace_back(v.mid_frame, v.mid_value);
+    if (v.mode != PingPongMode::Linear) points.emplace_back(v.mid_frame, v.mid_value);
     points.emplace_back(v.end_frame, v.end_value);
   }
   std::erase_if(points, [frames](const auto& p) { return p.first < 1 || p.first > frames; });

@@ -49,7 +49,7 @@ template <PingPongMode mode>
   const auto start_value = static_cast<float>(r.start_value);
   if (f <= r.start) return {start_value, start_value};
   if (r.end <= f) return {static_cast<float>(r.end_value), running_value};
-  if constexpr (mode == Linear) {
+  if constexpr (mode == PingPongMode::Linear) {
     float value;
     if (frame == 1) {
       // A start frame before the first frame: no earlier frame set the
@@ -64,7 +64,7 @@ template <PingPongMode mode>
     // frames away from the nearest mid frame.
     auto ping_pong = [&r](double distance) { return store_float(r.mid_value - distance * r.step); };
     const auto mid_value = static_cast<float>(r.mid_value);
-    if constexpr (mode == SinglePeak) {
+    if constexpr (mode == PingPongMode::SinglePeak) {
       if (f == r.mid) return {mid_value, running_value};
       return {ping_pong(r.mid > f ? r.mid - f : f - r.mid), running_value};
     } else {
@@ -83,12 +83,12 @@ template <PingPongMode mode>
 inline FrameValue frame_value(const AnimVar& v, int frame, int first_frame, float running_value) {
   const FrameRule r = frame_rule(v, first_frame);
   switch (r.mode) {
-    case Linear:
-      return frame_value_in<Linear>(r, frame, running_value);
-    case SinglePeak:
-      return frame_value_in<SinglePeak>(r, frame, running_value);
-    case TwinPeak:
-      return frame_value_in<TwinPeak>(r, frame, running_value);
+    case PingPongMode::Linear:
+      return frame_value_in<PingPongMode::Linear>(r, frame, running_value);
+    case PingPongMode::SinglePeak:
+      return frame_value_in<PingPongMode::SinglePeak>(r, frame, running_value);
+    case PingPongMode::TwinPeak:
+      return frame_value_in<PingPongMode::TwinPeak>(r, frame, running_value);
   }
   return {v.start_value, running_value};  // no other mode exists
 }

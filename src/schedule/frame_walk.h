@@ -52,14 +52,14 @@ class FrameWalk {
       }
       float* out = values_.data() + i;
       switch (rules_[i].mode) {
-        case Linear:
-          running_values_[i] = fill_variable<Linear>(rules_[i], first, running_values_[i], out);
+        case PingPongMode::Linear:
+          running_values_[i] = fill_variable<PingPongMode::Linear>(rules_[i], first, running_values_[i], out);
           break;
-        case SinglePeak:
-          running_values_[i] = fill_variable<SinglePeak>(rules_[i], first, running_values_[i], out);
+        case PingPongMode::SinglePeak:
+          running_values_[i] = fill_variable<PingPongMode::SinglePeak>(rules_[i], first, running_values_[i], out);
           break;
-        case TwinPeak:
-          running_values_[i] = fill_variable<TwinPeak>(rules_[i], first, running_values_[i], out);
+        case PingPongMode::TwinPeak:
+          running_values_[i] = fill_variable<PingPongMode::TwinPeak>(rules_[i], first, running_values_[i], out);
           break;
       }
     }

@@ -15,8 +15,8 @@ void place_mid_frames(AnimVar& v) {
   // An even number of frames from start to end, both included, holds the mid
   // value on two frames.
   const double frames_remainder = std::fmod(static_cast<double>(v.start_frame) - v.end_frame + 1, 2.0);
-  v.mode = frames_remainder == 0 ? TwinPeak : SinglePeak;
-  if (v.mode == TwinPeak) {
+  v.mode = frames_remainder == 0 ? PingPongMode::TwinPeak : PingPongMode::SinglePeak;
+  if (v.mode == PingPongMode::TwinPeak) {
     v.mid_frame = store_float(v.start_frame + ((static_cast<double>(v.end_frame) - 1) - v.start_frame) * 0.5);
     v.mid_frame2 = store_float(static_cast<double>(v.mid_frame) + 1);
   } else {
@@ -28,7 +28,7 @@ void place_mid_frames(AnimVar& v) {
 
 void settle_motion(AnimVar& v) {
   if (v.is_curve()) {
-    v.mode = Linear;
+    v.mode = PingPongMode::Linear;
     v.start_frame = v.keys.front().frame;
     v.start_value = v.keys.front().value;
     v.end_frame = v.keys.back().frame;
@@ -42,7 +42,7 @@ void settle_motion(AnimVar& v) {
     const float run = store_float(static_cast<double>(v.mid_frame) - v.start_frame);
     v.step = quotient(rise, run);
   } else {
-    v.mode = Linear;
+    v.mode = PingPongMode::Linear;
     v.step =
         quotient(static_cast<double>(v.end_value) - v.start_value, static_cast<double>(v.end_frame) - v.start_frame);
   }

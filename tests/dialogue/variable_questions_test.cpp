@@ -51,18 +51,18 @@ TEST(VariableQuestions, ModeMidFramesAndStep) {
     PingPongMode mode;
     float mid_frame, mid_frame2, step;
   } cases[] = {
-      {"1\n0\n11\n10\n", Linear, 0, 0, 1.0f},
-      {"1\n2\n9\n2\n5\n", SinglePeak, 5, 0, 0.75f},
-      {"1\n2\n10\n2\n5\n", TwinPeak, 5, 6, 0.75f},
-      {"3\n2\n7\n6\n", Linear, 0, 0, 1.0f},
-      {"7\n1\n3\n2\n", Linear, 0, 0, -0.25f},
+      {"1\n0\n11\n10\n", PingPongMode::Linear, 0, 0, 1.0f},
+      {"1\n2\n9\n2\n5\n", PingPongMode::SinglePeak, 5, 0, 0.75f},
+      {"1\n2\n10\n2\n5\n", PingPongMode::TwinPeak, 5, 6, 0.75f},
+      {"3\n2\n7\n6\n", PingPongMode::Linear, 0, 0, 1.0f},
+      {"7\n1\n3\n2\n", PingPongMode::Linear, 0, 0, -0.25f},
       // Divisor zero: a Linear variable over one frame, a ping-pong one whose
       // mid frame is its start frame.
-      {"4\n1\n4\n2\n", Linear, 0, 0, 0.0f},
-      {"4\n1\n5\n1\n9\n", TwinPeak, 4, 5, 0.0f},
+      {"4\n1\n4\n2\n", PingPongMode::Linear, 0, 0, 0.0f},
+      {"4\n1\n5\n1\n9\n", PingPongMode::TwinPeak, 4, 5, 0.0f},
       // A failed value read gives 0, not the value read before it: the end
       // value is 0, so the variable is no ping-pong one.
-      {"1\n7\n5\nx\n", Linear, 0, 0, -1.75f},
+      {"1\n7\n5\nx\n", PingPongMode::Linear, 0, 0, -1.75f},
   };
   for (const Case& c : cases) {
     VariableInterview run(20, 1);
@@ -89,7 +89,7 @@ TEST(VariableQuestions, ANonNumberFailsEveryReadOfThatVariableAndIsDropped) {
   EXPECT_EQ(a.end_frame, 1);
   EXPECT_EQ(a.start_value, 0);
   EXPECT_EQ(a.end_value, 0);
-  EXPECT_EQ(a.mode, SinglePeak);
+  EXPECT_EQ(a.mode, PingPongMode::SinglePeak);
   EXPECT_EQ(a.mid_frame, 1);
   EXPECT_EQ(a.step, 0);
   EXPECT_EQ(run.job.var_table[1].name.value, "B");
@@ -174,7 +174,7 @@ TEST(VariableQuestions, ALinearVariableKeepsTheMidFieldsOfAnEarlierPingPong) {
   run.ask("Y\n1 2\n10 2\n5\n");
   run.ask("Y\n1 0\n10 9\n");
   const AnimVar& v = run.job.var_table[0];
-  EXPECT_EQ(v.mode, Linear);
+  EXPECT_EQ(v.mode, PingPongMode::Linear);
   EXPECT_EQ(v.mid_frame, 5);
   EXPECT_EQ(v.mid_frame2, 6);
   EXPECT_EQ(v.mid_value, 5);

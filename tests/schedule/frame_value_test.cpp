@@ -45,44 +45,44 @@ TEST(FrameValue, FollowsTheModeFrameByFrame) {
     int frames;
     std::vector<float> expected;
   } cases[] = {
-      {"linear 0 to 10", variable(Linear, 1, 0, 11, 10, 1), 11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"linear 0 to 10", variable(PingPongMode::Linear, 1, 0, 11, 10, 1), 11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"single peak",
-       variable(SinglePeak, 1, 0, 9, 0, 1.25f, 5, 5),
+       variable(PingPongMode::SinglePeak, 1, 0, 9, 0, 1.25f, 5, 5),
        9,
        {0, 1.25f, 2.5f, 3.75f, 5, 3.75f, 2.5f, 1.25f, 0}},
       {"twin peak",
-       variable(TwinPeak, 1, 0, 10, 0, 1.25f, 5, 5),
+       variable(PingPongMode::TwinPeak, 1, 0, 10, 0, 1.25f, 5, 5),
        10,
        {0, 1.25f, 2.5f, 3.75f, 5, 5, 3.75f, 2.5f, 1.25f, 0}},
-      {"linear inside the job", variable(Linear, 3, 2, 7, 6, 1), 10, {2, 2, 2, 3, 4, 5, 6, 6, 6, 6}},
-      {"end before start", variable(Linear, 7, 1, 3, 9, -2), 9, {1, 1, 1, 1, 1, 1, 1, 9, 9}},
-      {"downward single peak", variable(SinglePeak, 2, 4, 6, 4, -1, 4, 2), 7, {4, 4, 3, 2, 3, 4, 4}},
+      {"linear inside the job", variable(PingPongMode::Linear, 3, 2, 7, 6, 1), 10, {2, 2, 2, 3, 4, 5, 6, 6, 6, 6}},
+      {"end before start", variable(PingPongMode::Linear, 7, 1, 3, 9, -2), 9, {1, 1, 1, 1, 1, 1, 1, 9, 9}},
+      {"downward single peak", variable(PingPongMode::SinglePeak, 2, 4, 6, 4, -1, 4, 2), 7, {4, 4, 3, 2, 3, 4, 4}},
       // No earlier frame reset the running value: the ramp is taken up where
       // it stands at frame 1, through the start value at frame -5.
-      {"start before the first frame", variable(Linear, -5, 0, 5, 10, 1), 6, {6, 7, 8, 9, 10, 10}},
+      {"start before the first frame", variable(PingPongMode::Linear, -5, 0, 5, 10, 1), 6, {6, 7, 8, 9, 10, 10}},
   };
   for (const Case& c : cases) EXPECT_EQ(values(c.v, c.frames), c.expected) << c.what;
 }
 
 TEST(FrameValue, LinearValuesAccumulateAsFloats) {
-  AnimVar v = variable(Linear, 1, 0, 1000, 10, static_cast<float>(10.0 / 999.0));
+  AnimVar v = variable(PingPongMode::Linear, 1, 0, 1000, 10, static_cast<float>(10.0 / 999.0));
   // A fresh interpolation would give 4.98 when shown with two decimals.
   EXPECT_EQ(values(v, 499).back(), 4.985006f);
 }
 
 TEST(FrameValue, ResultsBeyondTheFloatRangeAreHeld) {
   constexpr float largest = std::numeric_limits<float>::max();
-  EXPECT_EQ(values(variable(SinglePeak, 1, 0, 9, 0, largest, 5, -largest), 3)[1], -largest);
-  EXPECT_EQ(values(variable(Linear, 1, largest, 9, 0, largest), 3)[2], largest);
+  EXPECT_EQ(values(variable(PingPongMode::SinglePeak, 1, 0, 9, 0, largest, 5, -largest), 3)[1], -largest);
+  EXPECT_EQ(values(variable(PingPongMode::Linear, 1, largest, 9, 0, largest), 3)[2], largest);
 }
 
 TEST(FrameWalk, GivesEveryFrameTheValueOfTheFrameByFrameWalk) {
   // Over chunk boundaries, a Linear ramp's accumulation included.
   VarTable table;
-  table[0] = variable(Linear, 1, 0, 1500, 10, static_cast<float>(10.0 / 1499.0));
-  table[1] = variable(SinglePeak, 3, 1, 1201, 1, 0.01f, 602, 7);
-  table[2] = variable(TwinPeak, 1, -2, 1500, -2, -0.003f, 750, -4);
-  table[3] = variable(Linear, -5, 0, 1300, 3, 0.002f);
+  table[0] = variable(PingPongMode::Linear, 1, 0, 1500, 10, static_cast<float>(10.0 / 1499.0));
+  table[1] = variable(PingPongMode::SinglePeak, 3, 1, 1201, 1, 0.01f, 602, 7);
+  table[2] = variable(PingPongMode::TwinPeak, 1, -2, 1500, -2, -0.003f, 750, -4);
+  table[3] = variable(PingPongMode::Linear, -5, 0, 1300, 3, 0.002f);
   const int frames = 1500;
   FrameWalk walk(table, 4, 1);
   std::vector<std::vector<float>> walked(4);
