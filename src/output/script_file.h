@@ -67,7 +67,7 @@ class ScriptFile {
 
  private:
   // Each write costs the system a price of its own beside the bytes: a
-  // large script is written in a few dozen writes, not in hundreds. The
+  // large script goes out in large writes. The
   // size of one large page, which the buffer takes where there are any; a
   // small file (most job files, a short job's script) never needs more than
   // the first buffer, of small pages.

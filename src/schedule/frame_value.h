@@ -16,9 +16,9 @@ struct FrameValue {
 // What a variable's value at a frame depends on, taken out of the variable
 // once: its mode, its frame fields as positions counted from the job's
 // first frame, and its values, held in double as every sum with them is worked out (a
-// float's value is exact in a double and back). Plain numbers, so that a
-// walk over many frames keeps them in registers, where the variable's own
-// fields would be read again after every value the walk stores.
+// float's value is exact in a double and back). Plain numbers of their own,
+// which the stores of a walk over many frames cannot alias, where the
+// variable's own fields would be read again after every value it stores.
 struct FrameRule {
   PingPongMode mode;
   double start, end, mid, mid2;
