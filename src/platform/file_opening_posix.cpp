@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/ending_signals.h"
 #include "platform/file_opening.h"
-#include "platform/terminal_restore.h"
 #include "platform/unfinished_file.h"
 
 namespace framewise {

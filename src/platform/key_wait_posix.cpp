@@ -6,7 +6,7 @@
 
 #include "platform/key_wait.h"
 #include "platform/standard_streams.h"
-#include "platform/terminal_restore.h"
+#include "platform/terminal_state.h"
 
 namespace framewise {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "platform/screen.h"
 #include "platform/standard_streams.h"
-#include "platform/terminal_restore.h"
+#include "platform/terminal_state.h"
 
 namespace framewise {
 namespace {

@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "platform/screen.h"
-#include "platform/terminal_restore.h"
+#include "platform/terminal_state.h"
 
 namespace framewise {
 

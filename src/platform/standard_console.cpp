@@ -5,7 +5,7 @@
 #include "platform/key_wait.h"
 #include "platform/screen.h"
 #include "platform/standard_streams.h"
-#include "platform/terminal_restore.h"
+#include "platform/terminal_state.h"
 
 namespace framewise {
 

@@ -5,7 +5,7 @@
 
 namespace framewise {
 
-// The path is copied. The ending signals are held off (terminal_restore.h)
+// The path is copied. The ending signals are held off (ending_signals.h)
 // from before the file is made until it is noted, so that a signal in
 // between still finds the file to remove.
 void note_unfinished_file(const char* path);

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/terminal_restore.h"
+#include "platform/ending_signals.h"
 #include "platform/unfinished_file.h"
 
 namespace framewise {

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "platform/terminal_restore.h"
+#include "platform/terminal_state.h"
 
 namespace framewise {
 namespace {
@@ -36,17 +36,15 @@ void note_colours_changed() {
 // The console's command interpreter starts its prompt on a line of its own.
 void note_line_open(bool) {}
 
-// The console's break handler is set with the first change of colours;
-// nothing needs holding off around it.
-void catch_ending_signals() {}
-void hold_ending_signals() {}
-void release_ending_signals() {}
-
 // The console's key read (_getch) takes one key without echo by itself; the
 // console's mode is never changed.
 bool enter_key_mode() { return true; }
 void leave_key_mode() {}
 
 void restore_terminal_as_found() { restore_attributes(); }
+
+// No stop on the console.
+TerminalLoan lend_terminal() { return {false, false}; }
+void take_terminal_back(TerminalLoan) {}
 
 }  // namespace framewise

@@ -1,9 +1,8 @@
 // Every change the program makes to the user's terminal is noted here, so
 // that the end of the program, on any path and by any of the signals or
-// console events that end it, puts the terminal back as it was found. A
-// stop (Ctrl-Z) gives the terminal back too, and the program's changes are
-// made again when it goes on. The same handlers remove a script written
-// only in part (unfinished_file.h).
+// console events that end it (ending_signals.h), puts the terminal back as
+// it was found. A stop (Ctrl-Z) gives the terminal back too, and the
+// program's changes are made again when it goes on.
 #pragma once
 
 namespace framewise {
@@ -21,16 +20,18 @@ void note_line_open(bool open);
 bool enter_key_mode();
 void leave_key_mode();
 
-// The handlers of the signals that end the program, installed once; every
-// change above installs them itself.
-void catch_ending_signals();
-
-// The ending signals held off and let through again, around a step that a
-// handler must not see half done.
-void hold_ending_signals();
-void release_ending_signals();
-
-// Undoes whatever is still changed; called when the program ends.
+// Undoes whatever is still changed; called when the program ends, and by
+// the ending signals' handler: only async-signal-safe calls.
 void restore_terminal_as_found();
+
+// Around a stop, from the stop's handler: the terminal's mode and colours
+// given back, and what was given set again when the program goes on. The
+// line stays as it is: the shell starts its own.
+struct TerminalLoan {
+  bool mode;
+  bool colours;
+};
+TerminalLoan lend_terminal();
+void take_terminal_back(TerminalLoan lent);
 
 }  // namespace framewise
