@@ -14,7 +14,7 @@ import sys
 
 MAY_INCLUDE = {
     "flow": {"dialogue", "output", "shared", "schedule", "job", "platform"},
-    "dialogue": {"shared", "schedule", "job", "platform"},
+    "dialogue": {"shared", "job", "platform"},
     "output": {"shared", "schedule", "job", "platform"},
     "shared": {"job", "platform"},
     "schedule": {"job"},

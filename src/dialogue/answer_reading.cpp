@@ -36,14 +36,14 @@ std::size_t AnswerReader::skip_answer_blanks() const {
 void AnswerReader::skip_pending_blanks() {
   for (;;) {
     int c = console_.peek();
-    if (c == end_of_input) end_program(0);
+    if (c == end_of_input) end_program();
     if (!is_blank(c)) return;
     console_.consume();
   }
 }
 
 void AnswerReader::read_answer_line() {
-  if (console_.peek() == end_of_input) end_program(0);
+  if (console_.peek() == end_of_input) end_program();
   // One character beyond the capacity is kept, so that a carriage return in
   // that place can still be recognised as part of the line end.
   std::string line;

@@ -22,7 +22,8 @@ class Dialogue {
   void ask_job_settings(JobSettings& settings);
 
   // Name, frames and values of each of the var_count variables: clamps the
-  // frames to the job's range and fixes each variable's mode and step.
+  // frames to the job's range. How each then moves is worked out from them
+  // (settle_job_motion).
   void ask_variables(const JobSettings& settings, VarTable& var_table);
 
   // Asks whether the job is right and gives the answer's first character.

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "dialogue/dialogue.h"
-#include "schedule/motion.h"
 #include "shared/console_text.h"
 #include "shared/number_format.h"
 #include "shared/text_format.h"
@@ -89,7 +88,6 @@ void Dialogue::ask_variable(const JobSettings& settings, AnimVar& v, int index) 
   if (v.start_value == v.end_value) {
     v.mid_value = ask_value("\n What is the Ping-Pong Mid Value: ", answer("mid value"));
   }
-  settle_motion(v);
   answers_.discard_pending_input();
   stuck_ = false;
 }

@@ -1,7 +1,9 @@
+// Interviews, one after another, until one is confirmed (its job is then
+// written) or left.
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "job/job_record.h"
 #include "platform/console.h"
@@ -9,9 +11,16 @@
 
 namespace framewise {
 
-// The program: reads the command line, runs the interviews and gives the
-// exit status. Every ending passes here, the unexpected ones too.
-// Scripts and job files are written through `files`.
-int run_program(Console& console, FileCreation& files, Job& job, const std::vector<std::string>& arguments = {});
+// A job file edited by the interview: saved at the confirmation.
+struct EditedFile {
+  std::string name;
+  std::array<bool, max_vars> had_keys{};  // the variables the file moved through keys
+};
+
+// Each new interview sees the job as the previous one left it. `edited`:
+// the job file the job came from, or null. `kind_by_name`: the kind of
+// script follows the script's name, the command line having chosen none.
+// Gives the exit status.
+int run_interviews(Console& console, FileCreation& files, Job& job, const EditedFile* edited, bool kind_by_name);
 
 }  // namespace framewise

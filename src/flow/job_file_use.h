@@ -11,9 +11,6 @@
 
 namespace framewise {
 
-// A job file that holds a fault (EX_DATAERR); one that cannot be read gives 1.
-inline constexpr int bad_job_file_status = 65;
-
 // Fills a fresh `job` from the file: its answers, and how each variable
 // moves. A file that cannot be read or holds a fault is named on standard
 // error with the reason; gives the exit status then, or 0.
@@ -22,11 +19,6 @@ int load_job_file(Console& console, const std::string& name, Job& job, bool miss
 
 // The kind of script a name asks for: the shell script for NAME.sh.
 ScriptShell script_shell_named(const JobSettings& settings);
-
-// Whether the job's script would be written over its job file (the same
-// name, or another name for the same file), which it must not be: then says
-// so on standard error.
-bool refuse_script_over_job_file(Console& console, const JobSettings& settings, const std::string& job_file);
 
 // `framewise JOB.toml`: the job's script with no questions and no screen
 // clear, for make, CI and cron; the summary, the warnings and the

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "job/job_file_fields.h"
-#include "shared/console_text.h"
 #include "shared/text_format.h"
 
 namespace framewise {
@@ -28,11 +27,6 @@ std::string cut_answer_warning(const Job& job) {
     append_cut(out, format_text("the name of variable %d", {i + 1}), job.var_table[i].name);
   }
   return out;
-}
-
-void show_cut_answer_warning(Console& console, const Job& job) {
-  const std::string warning = cut_answer_warning(job);
-  if (!warning.empty()) write_text(console, warning);
 }
 
 }  // namespace framewise

@@ -8,13 +8,11 @@
 #include <string>
 
 #include "job/job_record.h"
-#include "platform/console.h"
 
 namespace framewise {
 
 // Names every answer not kept whole, as typed and as kept; nothing when all
 // are kept whole.
 std::string cut_answer_warning(const Job& job);
-void show_cut_answer_warning(Console& console, const Job& job);
 
 }  // namespace framewise

@@ -5,7 +5,6 @@
 #include "job/job_record.h"
 #include "output/image_name.h"
 #include "output/script_kind.h"
-#include "shared/console_text.h"
 #include "shared/text_format.h"
 
 namespace framewise {
@@ -31,11 +30,6 @@ std::string image_name_warning(const Job& job) {
       "      are longer than the 8 characters DOS keeps before the dot: there, later\n"
       "      frames overwrite earlier ones. A shorter root or fewer frames avoids it.\n",
       {first_cut, settings.frame_root, std::string_view(image_number_text(first_cut)), frame_ext});
-}
-
-void show_image_name_warning(Console& console, const Job& job) {
-  const std::string warning = image_name_warning(job);
-  if (!warning.empty()) write_text(console, warning);
 }
 
 }  // namespace framewise

@@ -8,13 +8,11 @@
 #include <string>
 
 #include "job/job_record.h"
-#include "platform/console.h"
 
 namespace framewise {
 
 // The warning, only for a job whose image names do not all fit; on the
 // screen, or on standard error when a job file is written without questions.
 std::string image_name_warning(const Job& job);
-void show_image_name_warning(Console& console, const Job& job);
 
 }  // namespace framewise

@@ -1,6 +1,5 @@
 #include "output/misread_answer_warning.h"
 
-#include "shared/console_text.h"
 #include "shared/text_format.h"
 
 namespace framewise {
@@ -16,11 +15,6 @@ std::string misread_answer_warning(const std::vector<MisreadAnswer>& misread) {
     }
   }
   return out;
-}
-
-void show_misread_answer_warning(Console& console, const std::vector<MisreadAnswer>& misread) {
-  const std::string warning = misread_answer_warning(misread);
-  if (!warning.empty()) write_text(console, warning);
 }
 
 }  // namespace framewise

@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
 #include "shared/misread_answer.h"
 
 namespace framewise {
 
 std::string misread_answer_warning(const std::vector<MisreadAnswer>& misread);
-
-void show_misread_answer_warning(Console& console, const std::vector<MisreadAnswer>& misread);
 
 }  // namespace framewise

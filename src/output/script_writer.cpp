@@ -6,14 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "output/job_file_saving.h"
 #include "output/job_summary.h"
-#include "output/script_file.h"
 #include "output/script_kind.h"
-#include "output/script_name_warning.h"
+#include "output/whole_file.h"
 #include "schedule/frame_walk.h"
 #include "shared/console_text.h"
-#include "shared/program_end.h"
 #include "shared/text_format.h"
 
 namespace framewise {
@@ -39,46 +36,35 @@ std::string summary_comments(const Job& job, const CommentForm& form) {
 
 }  // namespace
 
-void say_script_refused(Console& console, const JobSettings& settings, std::string_view reason) {
-  write_error_text(console, "Can't write script " + settings.script_file.value + ": " + std::string(reason) +
-                                "; nothing was written\n");
-}
-
-void write_script(Console& console, FileCreation& files, const Job& job, const Closing& closing) {
-  // Every way to a script passes here: none is written over what its job
-  // renders from.
-  if (const std::optional<std::string> fault = script_name_fault(job)) {
-    say_script_refused(console, job.settings, *fault);
-    end_program(1);
-  }
+std::optional<std::string> write_script(FileCreation& files, const Job& job) {
   const ScriptKind& kind = script_kind(job.script_shell);
   const JobSettings& s = job.settings;
-  {
-    ScriptFile script(console, files, s.script_file.value, kind.executable);
-    const std::unique_ptr<ScriptText> text = kind.text_for(job);
-    const std::string head = text->head(summary_comments(job, kind.comments));
-    const int frames = text->frames();
-    if (const std::size_t each = text->frame_length(); each > 0) {
-      script.expect_size(head.size() + static_cast<std::size_t>(std::max(frames, 0)) * each);
-    }
-    script.write(head);
-    FrameWalk walk(job.var_table, s.var_count, s.first_frame);
-    const std::size_t room = text->frame_room();
-    for (int frame = 1; frame <= frames; ++frame) {
-      char* out = script.reserve(room);
-      script.commit(text->frame(out, frame, walk.values_at(frame)));
-    }
-    script.close();
+  WholeFile script(files, s.script_file.value, "output file", kind.executable);
+  if (script.failed()) return script.close();
+  const std::unique_ptr<ScriptText> text = kind.text_for(job);
+  const std::string head = text->head(summary_comments(job, kind.comments));
+  const int frames = text->frames();
+  if (const std::size_t each = text->frame_length(); each > 0) {
+    script.expect_size(head.size() + static_cast<std::size_t>(std::max(frames, 0)) * each);
   }
-  if (closing.job_file != nullptr) {
-    save_job_file(console, files, *closing.job_file, job);
-    write_text(console, format_text("\n Job file %s has been saved", {std::string_view(*closing.job_file)}));
+  script.write(head);
+  FrameWalk walk(job.var_table, s.var_count, s.first_frame);
+  const std::size_t room = text->frame_room();
+  for (int frame = 1; frame <= frames; ++frame) {
+    char* out = script.reserve(room);
+    script.commit(text->frame(out, frame, walk.values_at(frame)));
   }
-  if (closing.at_key_wait) {
-    tell_script_written(console, s);
-  } else {
-    note_script_written(console, s);
-  }
+  return script.close();
+}
+
+void tell_script_written(Console& console, const JobSettings& settings) {
+  write_text(console,
+             format_text("\n File %s has been created ... Press any key to continue ", {settings.script_file}));
+  console.wait_for_key();
+}
+
+void note_script_written(Console& console, const JobSettings& settings) {
+  write_error_text(console, format_text("\n File %s has been created\n", {settings.script_file}));
 }
 
 }  // namespace framewise

@@ -13,4 +13,10 @@ namespace framewise {
 // variable before and is Linear now keeps its old mid fields.
 void settle_motion(AnimVar& v);
 
+// Every variable of a job whose frames and values are all given, once:
+// after the interview's answers, or after a job file is read.
+inline void settle_job_motion(Job& job) {
+  for (int i = 0; i < job.settings.var_count; ++i) settle_motion(job.var_table[i]);
+}
+
 }  // namespace framewise

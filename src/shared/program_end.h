@@ -1,15 +1,13 @@
-// Ending the program from deep inside the dialogue or the writer: the end of
-// the input, or a script that cannot be written, unwinds to the entry, which
-// returns the status. Unwinding (rather than exiting on the spot) closes the
-// script file and lets one process run many jobs in tests and the fuzzer.
+// The end of the input, met deep inside the dialogue: it unwinds to the
+// program's one catcher, which ends with status 0. Unwinding (rather than
+// exiting on the spot) lets one process run many jobs in tests and the
+// fuzzer.
 #pragma once
 
 namespace framewise {
 
-struct ProgramEnd {
-  int status;
-};
+struct ProgramEnd {};
 
-[[noreturn]] inline void end_program(int status) { throw ProgramEnd{status}; }
+[[noreturn]] inline void end_program() { throw ProgramEnd{}; }
 
 }  // namespace framewise

@@ -34,8 +34,8 @@ template <class Read>
 int status_of_end(Read read) {
   try {
     read();
-  } catch (const ProgramEnd& end) {
-    return end.status;
+  } catch (const ProgramEnd&) {
+    return 0;
   }
   return -1;
 }

@@ -6,6 +6,7 @@
 
 #include "dialogue/dialogue.h"
 #include "job/job_record.h"
+#include "schedule/motion.h"
 #include "support/in_process.h"
 #include "support/text_console.h"
 
@@ -13,7 +14,8 @@ namespace framewise {
 namespace {
 
 // A job of `frames` frames and `variables` variables, whose variable
-// questions are answered from what is typed.
+// questions are answered from what is typed, and whose motion is then
+// worked out from the answers, as the interview does.
 struct VariableInterview {
   VariableInterview(int frames, int variables) {
     job.settings.total_frames = static_cast<std::int16_t>(frames);
@@ -23,6 +25,7 @@ struct VariableInterview {
   void ask(const std::string& answers) {
     console.type(answers);
     dialogue.ask_variables(job.settings, job.var_table);
+    settle_job_motion(job);
   }
   testing::TextConsole console;
   Dialogue dialogue{console};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/interview_loop.h"
+#include "flow/program.h"
 #include "support/text_console.h"
 
 namespace framewise {

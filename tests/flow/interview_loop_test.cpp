@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "flow/program.h"
 #include "support/in_process.h"
 #include "support/interview_answers.h"
 #include "support/scratch_folder.h"

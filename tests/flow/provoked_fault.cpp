@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/interview_loop.h"
+#include "flow/program.h"
 #include "job/job_record.h"
 #include "platform/file_creation.h"
 #include "platform/standard_console.h"

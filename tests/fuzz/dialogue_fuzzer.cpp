@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/interview_loop.h"
+#include "flow/program.h"
 #include "fuzz/confined_file_creation.h"
 #include "fuzz/script_checks.h"
 #include "job/job_record.h"

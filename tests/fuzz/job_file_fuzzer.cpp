@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "flow/interview_loop.h"
+#include "flow/program.h"
 #include "fuzz/confined_file_creation.h"
 #include "fuzz/script_checks.h"
 #include "job/job_file_reading.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/interview_loop.h"
+#include "flow/program.h"
 #include "support/scratch_folder.h"
 #include "support/text_console.h"
 

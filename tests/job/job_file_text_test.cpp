@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/interview_loop.h"
+#include "flow/program.h"
 #include "job/job_file_reading.h"
 #include "schedule/frame_walk.h"
 #include "support/interview_answers.h"

@@ -37,11 +37,10 @@ TEST(ImageNameWarning, ShownExactlyWhenDosCutsAName) {
       Job job;
       job.settings.frame_root.value = c.root;
       job.settings.total_frames = static_cast<std::int16_t>(frame_counts[i]);
-      testing::TextConsole console;
-      show_image_name_warning(console, job);
       const int frame = c.first_cut_frame[i];
       const std::string image = c.root + std::to_string(frame - 1) + ".TGA";
-      EXPECT_EQ(console.output, frame == 0 ? "" : warning(frame, image)) << c.root << " " << frame_counts[i];
+      EXPECT_EQ(testing::crlf(image_name_warning(job)), frame == 0 ? "" : warning(frame, image))
+          << c.root << " " << frame_counts[i];
     }
   }
 }
@@ -53,9 +52,7 @@ TEST(ImageNameWarning, NoneForAJobWithoutFramesOrForTheShellScript) {
     job.settings.total_frames = static_cast<std::int16_t>(frames);
     // The shell script's names are not cut.
     if (frames > 0) job.script_shell = ScriptShell::sh;
-    testing::TextConsole console;
-    show_image_name_warning(console, job);
-    EXPECT_EQ(console.output, "") << frames;
+    EXPECT_EQ(image_name_warning(job), "") << frames;
   }
 }
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "flow/interview_loop.h"
+#include "flow/program.h"
 #include "support/scratch_folder.h"
 #include "support/text_console.h"
 

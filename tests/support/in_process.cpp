@@ -1,6 +1,6 @@
 #include "support/in_process.h"
 
-#include "flow/interview_loop.h"
+#include "flow/program.h"
 #include "shared/line_ends.h"
 #include "support/text_console.h"
 

@@ -1,0 +1,41 @@
+#include "output/job_review.h"
+
+#include "job/job_file_text.h"
+#include "output/cut_answer_warning.h"
+#include "output/image_name_warning.h"
+#include "output/lost_keys_warning.h"
+#include "output/misread_answer_warning.h"
+#include "output/script_kind_warning.h"
+#include "output/script_name_warning.h"
+
+namespace framewise {
+namespace {
+
+std::string script_refused(const JobSettings& settings, const std::string& reason) {
+  return "Can't write script " + settings.script_file.value + ": " + reason + "; nothing was written";
+}
+
+}  // namespace
+
+JobReview review_job(const Job& job, const ReviewOf& of) {
+  JobReview review;
+  if (of.had_keys != nullptr) review.warnings += lost_keys_warning(job, *of.had_keys);
+  review.warnings += image_name_warning(job);
+  review.warnings += cut_answer_warning(job);
+  if (of.misread != nullptr) review.warnings += misread_answer_warning(*of.misread);
+  review.warnings += script_kind_warning(job);
+  review.warnings += script_name_warning(job);
+
+  const std::optional<std::string> not_utf8 = of.saving_job_file ? answer_not_utf8(job) : std::nullopt;
+  if (not_utf8) {
+    review.refusal = "Can't save job file " + *of.job_file + ": the answer for " + *not_utf8 +
+                     " is not UTF-8 text; nothing was written";
+  } else if (of.job_file != nullptr && names_same_file(job.settings.script_file.value, *of.job_file)) {
+    review.refusal = script_refused(job.settings, "it is the job file");
+  } else if (const std::optional<std::string> fault = script_name_fault(job)) {
+    review.refusal = script_refused(job.settings, *fault);
+  }
+  return review;
+}
+
+}  // namespace framewise
