@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The folders of src/ form layers, read from their #include lines: flow on
-top; dialogue and output beside each other; below them shared (what both
-use: the texts' placeholders, number formatting, line ends, the program's
-end) and schedule; then job; platform at the bottom. A folder may include only
+top; dialogue and output beside each other; below them schedule and job;
+shared (what both use: the texts' placeholders, number formatting, line
+ends, the end of the input), which knows no job; platform at the bottom. A folder may include only
 itself and the folders listed for it, so the folders have no cycle. The
 lists are the uses the code has, no more: a use listed that no file makes
 fails too, so that every new dependency is a decision taken here.
@@ -16,7 +16,7 @@ MAY_INCLUDE = {
     "flow": {"dialogue", "output", "shared", "schedule", "job", "platform"},
     "dialogue": {"shared", "job", "platform"},
     "output": {"shared", "schedule", "job", "platform"},
-    "shared": {"job", "platform"},
+    "shared": {"platform"},
     "schedule": {"job"},
     "job": set(),
     "platform": set(),

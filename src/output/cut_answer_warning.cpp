@@ -12,7 +12,8 @@ namespace {
 void append_cut(std::string& out, std::string_view answer, const BoundedText& field) {
   if (!field.cut()) return;
   if (out.empty()) out = "\n      Warning: these answers are not kept whole:\n";
-  append_format(out, "        %s: \"%s\" is kept as \"%s\"\n", {answer, without_blanks_around(field.typed), field});
+  append_format(out, "        %s: \"%s\" is kept as \"%s\"\n",
+                {answer, without_blanks_around(field.typed), field.value});
 }
 
 }  // namespace

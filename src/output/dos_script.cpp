@@ -66,21 +66,21 @@ class DosScriptText : public ScriptText {
     // "povray.exe ... +oROOT".
     std::string joint = "\n";
     for (int i = 0; i < s.var_count; ++i) {
-      joint += format_text("echo #declare %s = ", {job.var_table[i].name});
+      joint += format_text("echo #declare %s = ", {job.var_table[i].name.value});
       joints_.emplace_back(joint);
-      joint = format_text(i == 0 ? " > %s\n" : " >> %s\n", {s.include_file});
+      joint = format_text(i == 0 ? " > %s\n" : " >> %s\n", {s.include_file.value});
     }
     const auto switches = render_switches(s);
-    joint += format_text(
-        "povray.exe %s %s %s %s -p +b30 +w%d +h%d +i%s +o%s",
-        {*switches[0], *switches[1], *switches[2], *switches[3], s.width, s.height, s.scene_file, s.frame_root});
+    joint += format_text("povray.exe %s %s %s %s -p +b30 +w%d +h%d +i%s +o%s",
+                         {switches[0]->value, switches[1]->value, switches[2]->value, switches[3]->value, s.width,
+                          s.height, s.scene_file.value, s.frame_root.value});
     joints_.emplace_back(joint);
     // ".TGA", a blank (the render line ends with one), and "call BATCH ROOT";
     // then ".TGA" and the line end.
     std::string render_tail = format_text("%s \n", {frame_ext});
     calls_ = !s.frame_batch.value.empty();
     if (calls_) {
-      render_tail += format_text("call %s %s", {s.frame_batch, s.frame_root});
+      render_tail += format_text("call %s %s", {s.frame_batch.value, s.frame_root.value});
       call_tail_ = Piece(format_text("%s\n", {frame_ext}));
     }
     render_tail_ = Piece(render_tail);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "job/job_record.h"
-#include "output/script_kind.h"
+#include "output/script_text.h"
 
 namespace framewise {
 

@@ -29,7 +29,7 @@ std::string image_name_warning(const Job& job) {
       "\n      Warning: from frame %d on, image names such as %s%s%s\n"
       "      are longer than the 8 characters DOS keeps before the dot: there, later\n"
       "      frames overwrite earlier ones. A shorter root or fewer frames avoids it.\n",
-      {first_cut, settings.frame_root, std::string_view(image_number_text(first_cut)), frame_ext});
+      {first_cut, settings.frame_root.value, std::string_view(image_number_text(first_cut)), frame_ext});
 }
 
 }  // namespace framewise

@@ -60,7 +60,7 @@ constexpr std::size_t keys_line_length = 56;
 // "FRAME VALUE" for each key, and the easing where it is not the curve's
 // own; the last key's easing eases nothing.
 void append_keys(std::string& out, const SummaryTexts& form, const AnimVar& v) {
-  append_format(out, form.keys_head, {v.name, ease_name(v.ease)});
+  append_format(out, form.keys_head, {v.name.value, ease_name(v.ease)});
   std::string line;
   std::string item;
   for (std::size_t k = 0; k < v.keys.size(); ++k) {
@@ -87,8 +87,8 @@ void append_summary(std::string& out, const SummaryTexts& form, const Job& job) 
   out.append(form.banner);
   // The parameters are listed anti-aliasing first, unlike the render line.
   append_format(out, form.files,
-                {s.script_file, s.include_file, s.scene_file, s.width, s.height, s.antialias_switch, s.quality_switch,
-                 s.status_switch, s.abort_switch});
+                {s.script_file.value, s.include_file.value, s.scene_file.value, s.width, s.height,
+                 s.antialias_switch.value, s.quality_switch.value, s.status_switch.value, s.abort_switch.value});
   append_format(out, form.frames, {s.total_frames, s.first_frame, s.var_count});
   out.append(form.table_head);
   // A Linear entry shows whatever mid fields an earlier interview left in it.
@@ -98,7 +98,7 @@ void append_summary(std::string& out, const SummaryTexts& form, const Job& job) 
     const float mid_frame = v.is_curve() ? 0.0f : v.mid_frame;
     const float mid_value = v.is_curve() ? 0.0f : v.mid_value;
     append_format(out, form.table_row,
-                  {v.name, v.start_frame, v.start_value, v.end_frame, v.end_value, mid_frame, mid_value, v.step});
+                  {v.name.value, v.start_frame, v.start_value, v.end_frame, v.end_value, mid_frame, mid_value, v.step});
     if (v.is_curve()) append_keys(out, form, v);
   }
 }

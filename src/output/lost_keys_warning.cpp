@@ -14,7 +14,7 @@ std::string lost_keys_warning(const Job& job, const std::array<bool, max_vars>& 
           "\n      Warning: the job file moved these variables through keys; the interview\n"
           "      moves them from their start to their end values instead:\n";
     }
-    append_format(out, "        variable %d (%s)\n", {i + 1, v.name});
+    append_format(out, "        variable %d (%s)\n", {i + 1, v.name.value});
   }
   return out;
 }

@@ -22,7 +22,7 @@ std::string script_kind_warning(const Job& job) {
       "\n      Warning: the script's name (%s) ends neither in .bat nor in .sh:\n"
       "      it will be written as a DOS batch file. A name ending in .sh gives the\n"
       "      POSIX shell script.\n",
-      {job.settings.script_file});
+      {job.settings.script_file.value});
 }
 
 }  // namespace framewise

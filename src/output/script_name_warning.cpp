@@ -90,7 +90,7 @@ std::string script_name_warning(const Job& job) {
   return format_text(
       "\n      Warning: the batch file to be created (%s) cannot be written:\n"
       "        %s;\n        nothing will be written.\n",
-      {job.settings.script_file, std::string_view(*fault)});
+      {job.settings.script_file.value, std::string_view(*fault)});
 }
 
 }  // namespace framewise

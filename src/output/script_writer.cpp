@@ -59,12 +59,12 @@ std::optional<std::string> write_script(FileCreation& files, const Job& job) {
 
 void tell_script_written(Console& console, const JobSettings& settings) {
   write_text(console,
-             format_text("\n File %s has been created ... Press any key to continue ", {settings.script_file}));
+             format_text("\n File %s has been created ... Press any key to continue ", {settings.script_file.value}));
   console.wait_for_key();
 }
 
 void note_script_written(Console& console, const JobSettings& settings) {
-  write_error_text(console, format_text("\n File %s has been created\n", {settings.script_file}));
+  write_error_text(console, format_text("\n File %s has been created\n", {settings.script_file.value}));
 }
 
 }  // namespace framewise

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "job/job_record.h"
-#include "output/script_kind.h"
+#include "output/script_text.h"
 
 namespace framewise {
 

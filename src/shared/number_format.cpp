@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-
-#include "job/stored_float.h"
+#include <limits>
 
 namespace framewise {
 namespace {
@@ -144,7 +143,10 @@ char* format_fixed(char* out, float value, int decimals) {
   std::uint32_t hundredths;
   // None on a zero of either sign.
   if (decimals == 2 && short_hundredths(value, hundredths)) return format_hundredths(out, hundredths, value < 0);
-  if (!std::isfinite(value)) value = store_float(value);
+  // No infinity or NaN is shown: held as a stored value is, at the largest
+  // finite float or at 0.
+  if (std::isnan(value)) value = 0.0f;
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
   std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   std::uint32_t biased = (bits >> 23) & 0xFF;
   std::uint32_t mantissa = bits & 0x7FFFFF;

@@ -7,15 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "job/job_record.h"
-
 namespace framewise {
 
 struct FormatArg {
   enum class Kind { text, integer, number };
   FormatArg(std::string_view value) : kind(Kind::text), text(value) {}
   FormatArg(const std::string& value) : kind(Kind::text), text(value) {}
-  FormatArg(const BoundedText& field) : kind(Kind::text), text(field.value) {}
   FormatArg(int value) : kind(Kind::integer), integer(value) {}
   FormatArg(float value) : kind(Kind::number), number(value) {}
 
