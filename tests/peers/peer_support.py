@@ -7,6 +7,7 @@ import socket
 import subprocess
 import sys
 import time
+import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 from interview_answers import interview_answers
@@ -203,10 +204,45 @@ def wait_for_file(path, seconds=30):
     return whole_text(path)
 
 
+class CheckFailed(AssertionError):
+    """A check that did not hold: its message says what was seen."""
+
+
 def check(condition, message):
     if not condition:
-        print("FAILED:", message)
+        raise CheckFailed(message)
+
+
+def _report_failed_check(kind, value, trace):
+    """A check failed outside named cases: its message, and status 1."""
+    if issubclass(kind, CheckFailed):
+        print("FAILED:", value)
         sys.exit(1)
+    sys.__excepthook__(kind, value, trace)
+
+
+sys.excepthook = _report_failed_check
+
+
+def run_cases(cases):
+    """Runs each (name, function) case in turn, as git's test_expect_success
+    does: each case is named as it passes or fails, a failure does not stop
+    the cases after it, and the status is 1 when any failed."""
+    failed = []
+    for name, case in cases:
+        try:
+            case()
+        except Exception as fault:  # a failed check, or the peer's own failure
+            failed.append(name)
+            print(f"FAILED: {name}: {fault}")
+            if not isinstance(fault, CheckFailed):
+                traceback.print_exc()
+        else:
+            print(f"ok: {name}")
+    if failed:
+        print(f"{len(failed)} of {len(cases)} cases failed: {', '.join(failed)}")
+        sys.exit(1)
+    print(f"all {len(cases)} cases passed")
 
 
 class Terminal:

@@ -11,6 +11,7 @@ nothing to say. Every test runs under each of the three shells.
 
 Usage: shell_script_test.py PROGRAM EXAMPLES_FOLDER"""
 import csv
+import functools
 import io
 import os
 import pty
@@ -23,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from peer_support import check, eventually, job_answers, require
+from peer_support import check, eventually, job_answers, require, run_cases
 from shell_support import (dos_frames, install_standins, is_executable_by_owner, private_folders, records,
                            processes_in, whole_notes, write_script)
 
@@ -799,21 +800,28 @@ def test_values_table(top):
 
 
 def main():
-    global UNDER
     require("dash", "bash", "busybox", "shellcheck", "xargs")
     every_shell = (test_same_values, test_hostile_names, test_signal_stops_the_renderer, test_folders_of_others)
     one_shell = (test_frames_at_once, test_resume, test_failing_frame, test_arguments, test_command_line,
                  test_done_means_made_by_this_job, test_progress, test_progress_on_a_terminal, test_jobs,
                  test_rewritten_while_running, test_renderer_as_named, test_signal_at_any_moment)
     with tempfile.TemporaryDirectory() as top:
+        cases = []
         for shell in SHELLS:
-            UNDER = shell
             folder = os.path.join(top, shell[0])
             os.mkdir(folder)
-            print(f"-- under {shell[0]}")
             first_only = (test_mode, test_shellcheck, test_values_table)
             for test in one_shell + (every_shell + first_only if shell == SHELLS[0] else ()):
-                test(folder)
+                name = f"{test.__name__[len('test_'):]} under {shell[0]}"
+                cases.append((name, functools.partial(under, shell, test, folder)))
+        run_cases(cases)
+
+
+def under(shell, test, folder):
+    """One case with the scripts run by `shell`."""
+    global UNDER
+    UNDER = shell
+    test(folder)
 
 
 if __name__ == "__main__":
