@@ -85,6 +85,11 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       // What the file quoted is shown escaped, so that the fault stays one line.
       {with("include = \"v.inc\"", "include = \"v\\n.inc\""), "job.toml:2: include: ", "\"v\\n.inc\" holds a blank"},
       {settings + "\"a\\u0007b\" = 1\n", "job.toml:6: a\\x07b: ", "not a field"},
+      // Characters beyond ASCII outside a string and in a quoted key reach
+      // the reader safely and are quoted as the file holds them.
+      {settings + "\u00e9 = 1\n", "job.toml:6: ", "saw '\u00e9'"},
+      {settings + "\"\u00c4\u3001\" = 1\n", "job.toml:6: \u00c4\u3001: ", "not a field"},
+      {settings + "root = \"\U000F0001\"\n", "job.toml:6: ", "private use area"},
       // What cannot render: no frames, no pixels, a name the renderer
       // cannot declare, a control character in a name, no script.
       {with("frames = 10", "frames = 0"), "job.toml:5: frames: ", "at least 1"},
