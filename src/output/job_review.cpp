@@ -32,8 +32,8 @@ JobReview review_job(const Job& job, const ReviewOf& of) {
                      " is not UTF-8 text; nothing was written";
   } else if (of.job_file != nullptr && names_same_file(job.settings.script_file.value, *of.job_file)) {
     review.refusal = script_refused(job.settings, "it is the job file");
-  } else if (const std::optional<std::string> fault = script_name_fault(job)) {
-    review.refusal = script_refused(job.settings, *fault);
+  } else if (const std::optional<std::string> reason = script_name_refusal(job)) {
+    review.refusal = script_refused(job.settings, *reason);
   }
   return review;
 }

@@ -11,7 +11,7 @@ std::string script_kind_warning(const Job& job) {
   const std::string_view name = job.settings.script_file.value;
   if (job.script_shell != ScriptShell::dos || name.empty() || name.ends_with(".sh")) return {};
   // A name that was cut, or that cannot be written, has a warning of its own.
-  if (job.settings.script_file.cut() || script_name_fault(job)) return {};
+  if (job.settings.script_file.cut() || script_name_refusal(job)) return {};
   if (name.size() >= 4) {
     std::string_view ending = name.substr(name.size() - 4);
     bool bat = ending[0] == '.';

@@ -56,7 +56,7 @@ bool names_same_file(const std::string& first, const std::string& second) {
   return a.lexically_normal() == b.lexically_normal() || std::filesystem::equivalent(a, b, error);
 }
 
-std::optional<std::string> script_name_fault(const Job& job) {
+std::optional<std::string> script_name_refusal(const Job& job) {
   const JobSettings& s = job.settings;
   if (s.script_file.value.empty()) return std::nullopt;  // no file to create: its own failure says so
   if (names_same_file(s.script_file.value, s.scene_file.value)) return "it is the POV source file";
@@ -85,12 +85,12 @@ std::optional<std::string> script_name_fault(const Job& job) {
 }
 
 std::string script_name_warning(const Job& job) {
-  const std::optional<std::string> fault = script_name_fault(job);
-  if (!fault) return "";
+  const std::optional<std::string> reason = script_name_refusal(job);
+  if (!reason) return "";
   return format_text(
       "\n      Warning: the batch file to be created (%s) cannot be written:\n"
       "        %s;\n        nothing will be written.\n",
-      {job.settings.script_file.value, std::string_view(*fault)});
+      {job.settings.script_file.value, std::string_view(*reason)});
 }
 
 }  // namespace framewise

@@ -19,7 +19,7 @@ bool names_same_file(const std::string& first, const std::string& second);
 
 // Why the job's script cannot be written, as the end of a sentence ("it is
 // the POV source file"); nothing when it can.
-std::optional<std::string> script_name_fault(const Job& job);
+std::optional<std::string> script_name_refusal(const Job& job);
 
 // The warning before the confirmation; empty when the script can be
 // written.

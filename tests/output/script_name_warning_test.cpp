@@ -59,7 +59,7 @@ TEST_F(ScriptName, RefusesAScriptOverTheFilesTheJobRendersFrom) {
   };
   for (const Case& c : cases) {
     const std::string& script = c.job.settings.script_file.value;
-    EXPECT_EQ(script_name_fault(c.job).value_or(""), c.fault) << script;
+    EXPECT_EQ(script_name_refusal(c.job).value_or(""), c.fault) << script;
     EXPECT_EQ(script_name_warning(c.job).empty(), c.fault.empty()) << script;
   }
 }
@@ -78,9 +78,9 @@ TEST_F(ScriptName, RefusesSwitchesThatSetTheAnimationOfAShellScript) {
     job.settings.antialias_switch.assign(typed);  // the widest switch, 7 characters
     const std::string fault =
         refused.empty() ? "" : "the switch " + refused + " sets the animation, which the script sets for each frame";
-    EXPECT_EQ(script_name_fault(job).value_or(""), fault) << typed;
+    EXPECT_EQ(script_name_refusal(job).value_or(""), fault) << typed;
     job.script_shell = ScriptShell::dos;
-    EXPECT_EQ(script_name_fault(job).value_or(""), "") << typed;
+    EXPECT_EQ(script_name_refusal(job).value_or(""), "") << typed;
   }
 }
 
