@@ -25,6 +25,14 @@ MAY_INCLUDE = {
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
+def files_of(folder):
+    """Every file of a layer, its subfolders' included, in a fixed order."""
+    for top, folders, names in os.walk(folder):
+        folders.sort()
+        for name in sorted(names):
+            yield os.path.join(top, name)
+
+
 def main():
     src = sys.argv[1]
     faults = []
@@ -33,15 +41,16 @@ def main():
         if folder not in MAY_INCLUDE:
             faults.append(f"src/{folder} has no place among the layers")
             continue
-        for name in sorted(os.listdir(os.path.join(src, folder))):
-            with open(os.path.join(src, folder, name), encoding="utf-8") as f:
+        for path in files_of(os.path.join(src, folder)):
+            shown = os.path.relpath(path, os.path.dirname(src.rstrip("/")))
+            with open(path, encoding="utf-8") as f:
                 text = f.read()
             for included in INCLUDE.findall(text):
                 other = included.split("/")[0] if "/" in included else None
                 if other is None:
-                    faults.append(f"src/{folder}/{name} includes {included} without its folder")
+                    faults.append(f"{shown} includes {included} without its folder")
                 elif other != folder and other not in MAY_INCLUDE[folder]:
-                    faults.append(f"src/{folder}/{name} includes {included}: {folder} may not use {other}")
+                    faults.append(f"{shown} includes {included}: {folder} may not use {other}")
                 elif other != folder:
                     used[folder].add(other)
     for folder, allowed in sorted(MAY_INCLUDE.items()):

@@ -1,7 +1,7 @@
 #include "output/script_kind.h"
 
 #include "output/dos_script.h"
-#include "output/shell_script.h"
+#include "output/shell/shell_script.h"
 
 namespace framewise {
 namespace {

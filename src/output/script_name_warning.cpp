@@ -6,7 +6,7 @@
 
 #include "output/render_switches.h"
 #include "output/script_kind.h"
-#include "output/shell_words.h"
+#include "output/shell/shell_words.h"
 #include "shared/text_format.h"
 
 namespace framewise {

@@ -40,9 +40,9 @@ def read(path, default=b""):
         return default
 
 
-RUNTIME_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "output",
+RUNTIME_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "output", "shell",
                             "shell_script_runtime.sh")
-RUNTIME_LINE = b"# [the fixed runtime: src/output/shell_script_runtime.sh]\n"
+RUNTIME_LINE = b"# [the fixed runtime: src/output/shell/shell_script_runtime.sh]\n"
 
 
 def without_runtime(data):

@@ -1,4 +1,4 @@
-#include "output/shell_script.h"
+#include "output/shell/shell_script.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +17,8 @@
 #include "output/counting_text.h"
 #include "output/image_name.h"
 #include "output/render_switches.h"
-#include "output/shell_script_code.h"
-#include "output/shell_words.h"
+#include "output/shell/shell_script_code.h"
+#include "output/shell/shell_words.h"
 #include "shared/number_format.h"
 
 namespace framewise {

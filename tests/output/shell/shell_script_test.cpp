@@ -1,4 +1,4 @@
-#include "output/shell_script.h"
+#include "output/shell/shell_script.h"
 
 #include <gtest/gtest.h>
 

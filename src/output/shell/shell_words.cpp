@@ -1,4 +1,4 @@
-#include "output/shell_words.h"
+#include "output/shell/shell_words.h"
 
 namespace framewise {
 
