@@ -4,8 +4,8 @@
 #include "flow/exit_status.h"
 #include "flow/job_file_use.h"
 #include "flow/job_writing.h"
-#include "output/job_review.h"
 #include "output/job_summary.h"
+#include "output/review/job_review.h"
 #include "schedule/motion.h"
 #include "shared/console_text.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "job/job_record.h"
-#include "output/job_review.h"
+#include "output/review/job_review.h"
 #include "platform/console.h"
 #include "platform/file_creation.h"
 

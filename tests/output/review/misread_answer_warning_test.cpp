@@ -1,4 +1,4 @@
-#include "output/misread_answer_warning.h"
+#include "output/review/misread_answer_warning.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/cut_answer_warning.h"
+#include "output/review/cut_answer_warning.h"
 
 #include <gtest/gtest.h>
 

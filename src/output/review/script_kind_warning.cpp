@@ -1,8 +1,8 @@
-#include "output/script_kind_warning.h"
+#include "output/review/script_kind_warning.h"
 
 #include <string_view>
 
-#include "output/script_name_warning.h"
+#include "output/review/script_name_warning.h"
 #include "shared/text_format.h"
 
 namespace framewise {

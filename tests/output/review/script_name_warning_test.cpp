@@ -1,4 +1,4 @@
-#include "output/script_name_warning.h"
+#include "output/review/script_name_warning.h"
 
 #include <gtest/gtest.h>
 

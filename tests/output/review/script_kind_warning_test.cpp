@@ -1,4 +1,4 @@
-#include "output/script_kind_warning.h"
+#include "output/review/script_kind_warning.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/lost_keys_warning.h"
+#include "output/review/lost_keys_warning.h"
 
 #include "shared/text_format.h"
 

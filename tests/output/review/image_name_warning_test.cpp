@@ -1,4 +1,4 @@
-#include "output/image_name_warning.h"
+#include "output/review/image_name_warning.h"
 
 #include <gtest/gtest.h>
 

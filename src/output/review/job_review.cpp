@@ -1,12 +1,12 @@
-#include "output/job_review.h"
+#include "output/review/job_review.h"
 
 #include "job/job_file_text.h"
-#include "output/cut_answer_warning.h"
-#include "output/image_name_warning.h"
-#include "output/lost_keys_warning.h"
-#include "output/misread_answer_warning.h"
-#include "output/script_kind_warning.h"
-#include "output/script_name_warning.h"
+#include "output/review/cut_answer_warning.h"
+#include "output/review/image_name_warning.h"
+#include "output/review/lost_keys_warning.h"
+#include "output/review/misread_answer_warning.h"
+#include "output/review/script_kind_warning.h"
+#include "output/review/script_name_warning.h"
 
 namespace framewise {
 namespace {
