@@ -25,8 +25,8 @@ import sys
 import tempfile
 import time
 
-from peer_support import check, eventually, require
-from shell_support import ball_job_folder, private_folders, renderers_in, tga_images, whole_notes
+from peer_support import check, eventually, require, run_cases
+from shell_support import ball_job_folder, private_folders, renderers_in, slow_renderer, tga_images, whole_notes
 
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
@@ -234,27 +234,21 @@ def main():
         started = time.perf_counter()
         cell = GridEngine(top)
         print(f"a Grid Engine cell of one host up in {time.perf_counter() - started:.0f} s")
-        try:
-            for name, args in (("binary", ["-t", "1-12", "-b", "y", "./ball.sh", "--array-task"]),
-                               ("head", ["./ball.sh", "--array-task"])):
-                started = time.perf_counter()
-                folder = job_folder(top, name)
-                job = cell.submit(folder, args, dict(os.environ, HOME=folder))
-                cell.wait(job)
-                text = said(folder)
-                check(tga_images(folder) == serial, f"qsub {' '.join(args)}: images differ from the serial run's: {text}")
-                check(rendered(text) == 12, f"qsub {' '.join(args)}: not a frame a task: {text}")
-                check(not private_folders(folder), f"left {private_folders(folder)}")
-                print(f"qsub {' '.join(args)}: the serial run's 12 images, in {time.perf_counter() - started:.0f} s")
 
+        def array(name, args):
+            started = time.perf_counter()
+            folder = job_folder(top, name)
+            job = cell.submit(folder, args, dict(os.environ, HOME=folder))
+            cell.wait(job)
+            text = said(folder)
+            check(tga_images(folder) == serial, f"qsub {' '.join(args)}: images differ from the serial run's: {text}")
+            check(rendered(text) == 12, f"qsub {' '.join(args)}: not a frame a task: {text}")
+            check(not private_folders(folder), f"left {private_folders(folder)}")
+            print(f"qsub {' '.join(args)}: the serial run's 12 images, in {time.perf_counter() - started:.0f} s")
+
+        def deleted_and_again():
             folder = job_folder(top, "deleted")
-            # Each renderer waits a second before it renders, so that qdel
-            # comes while one runs however fast the frames are.
-            slow = os.path.join(folder, "slow-povray")
-            with open(slow, "w") as f:
-                f.write("#!/bin/sh\nsleep 1\nexec povray \"$@\"\n")
-            os.chmod(slow, 0o755)
-            home = dict(os.environ, HOME=folder, POVRAY=slow)
+            home = dict(os.environ, HOME=folder, POVRAY=slow_renderer(folder))
             throttled = ["-t", "1-12", "-tc", "2", "-b", "y", "./ball.sh", "--array-task"]
             job = cell.submit(folder, throttled, home)
             check(eventually(lambda: tga_images(folder) and renderers_in(folder), 120),
@@ -278,6 +272,7 @@ def main():
             print(f"qdel mid-array, every process of a task killed at once: the array again rendered the "
                   f"{rendered(text)} missing frames, pixel-exact, and left nothing")
 
+        def steps():
             folder = job_folder(top, "steps")
             job = cell.submit(folder, ["-t", "1-12:5", "-b", "y", "./ball.sh", "--array-task"],
                               dict(os.environ, HOME=folder))
@@ -287,6 +282,15 @@ def main():
             check(tga_images(folder) == serial and sorted(map(int, starts)) == [2, 5, 5],
                   f"-t 1-12:5: tasks rendering {starts}: {text}")
             print("qsub -t 1-12:5: tasks 1, 6 and 11 rendered 5, 5 and 2 frames, the serial run's 12 images")
+
+        try:
+            run_cases([
+                ("an array of the binary", lambda: array("binary", ["-t", "1-12", "-b", "y", "./ball.sh",
+                                                                    "--array-task"])),
+                ("an array by the script's own #$ -t", lambda: array("head", ["./ball.sh", "--array-task"])),
+                ("qdel mid-array, then the array again", deleted_and_again),
+                ("an array with a step", steps),
+            ])
         finally:
             cell.stop()
 

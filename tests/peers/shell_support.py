@@ -230,3 +230,14 @@ def ball_job_folder(binary, examples, top, name):
 def tga_images(folder):
     """The pixels of each TGA image in `folder`, by name."""
     return {n: read_tga(os.path.join(folder, n)) for n in sorted(os.listdir(folder)) if n.endswith(".tga")}
+
+
+def slow_renderer(folder):
+    """A renderer that waits a second before it renders, so that a stop
+    from a scheduler comes while one runs however fast the frames are; its
+    path, for POVRAY."""
+    slow = os.path.join(folder, "slow-povray")
+    with open(slow, "w") as f:
+        f.write("#!/bin/sh\nsleep 1\nexec povray \"$@\"\n")
+    os.chmod(slow, 0o755)
+    return slow

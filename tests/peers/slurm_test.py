@@ -23,9 +23,9 @@ import sys
 import tempfile
 import time
 
-from peer_support import check, eventually, free_port, require
-from shell_support import (ball_job_folder, install_standins, private_folders, records, renderers_in, tga_images,
-                           whole_notes)
+from peer_support import check, eventually, free_port, require, run_cases
+from shell_support import (ball_job_folder, install_standins, private_folders, records, renderers_in, slow_renderer,
+                           tga_images, whole_notes)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 from largest_job import answers as largest_job_answers  # noqa: E402
@@ -155,7 +155,8 @@ def main():
         check(done.returncode == 0, f"the serial run: {done.stderr[-800:]!r}")
         serial = tga_images(serial_folder)
         slurm = Slurm(top)
-        try:
+
+        def array():
             started = time.perf_counter()
             folder = job_folder(top, "array")
             home = dict(os.environ, HOME=folder)
@@ -167,14 +168,9 @@ def main():
             print(f"sbatch --array=1-12 ./ball.sh --array-task: the serial run's 12 images, in "
                   f"{time.perf_counter() - started:.0f} s")
 
+        def cancelled_and_again():
             folder = job_folder(top, "cancelled")
-            # Each renderer waits a second before it renders, so that scancel
-            # comes while one runs however fast the frames are.
-            slow = os.path.join(folder, "slow-povray")
-            with open(slow, "w") as f:
-                f.write("#!/bin/sh\nsleep 1\nexec povray \"$@\"\n")
-            os.chmod(slow, 0o755)
-            home = dict(os.environ, HOME=folder, POVRAY=slow)
+            home = dict(os.environ, HOME=folder, POVRAY=slow_renderer(folder))
             throttled = ["--array=1-12%2", "./ball.sh", "--array-task"]
             job = slurm.submit(folder, throttled, home)
             check(eventually(lambda: tga_images(folder) and renderers_in(folder), 120),
@@ -202,6 +198,7 @@ def main():
             print(f"scancel mid-array: within 5 s no renderer, no private folder and no partial image; the array "
                   f"again rendered the {rendered} missing frames")
 
+        def largest():
             # The largest job: its script is past sbatch's 4 MB; a wrapper of
             # one line runs it in the folder.
             folder = os.path.join(top, "largest")
@@ -222,6 +219,13 @@ def main():
             check(frames == list(range(32737, 32768)), f"the last task rendered {frames}: {said(folder)}")
             print(f"the largest job ({os.path.getsize(os.path.join(folder, script)) >> 20} MB): sbatch --wrap ran its "
                   f"last task, frames {frames[0]} to {frames[-1]}")
+
+        try:
+            run_cases([
+                ("an array of a frame a task", array),
+                ("scancel mid-array, then the array again", cancelled_and_again),
+                ("the largest job's last task through sbatch --wrap", largest),
+            ])
         finally:
             slurm.stop()
 
