@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const std::optional<JobFileFault> fault = read_job_file(changed_text, "job.toml", changed)) {
     violated("a set field that no longer reads", fault_line("job.toml", *fault) + "\n" + changed_text);
   }
-  for (int i = 0; i < changed.settings.var_count; ++i) settle_motion(changed.var_table[i]);
+  settle_job_motion(changed);
   Job expected = job;
   expected.settings.frame_root.assign("SET");
   if (job_file_text(changed) != job_file_text(expected)) violated("a set field that changed another", changed_text);
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Job again;
   const std::optional<JobFileFault> fault = read_job_file(saved, "saved.toml", again);
   if (fault) violated("a saved job that does not read back", fault_line("saved.toml", *fault) + "\n" + saved);
-  for (int i = 0; i < again.settings.var_count; ++i) settle_motion(again.var_table[i]);
+  settle_job_motion(again);
   if (job_file_text(again) != saved) violated("a saved job that reads back as another", saved);
   return 0;
 }
