@@ -318,7 +318,8 @@ std::optional<JobFileFault> parse_job_file(std::string_view text, std::string_vi
 // The byte where a place in the text stands: lines count from 1, and
 // columns from 1 in characters.
 std::size_t byte_at(std::string_view text, toml::source_position position) {
-  std::size_t at = 0;
+  // The reader counts no column for a byte-order mark.
+  std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   for (unsigned line = 1; line < position.line && at < text.size(); ++line) {
     const std::size_t end = text.find('\n', at);
     at = end == std::string_view::npos ? text.size() : end + 1;

@@ -43,7 +43,9 @@ std::optional<JobFileFault> set_field(std::string& text, std::string_view file_n
   const std::string line_end =
       first_end != std::string::npos && first_end > 0 && text[first_end - 1] == '\r' ? "\r\n" : "\n";
   std::string line = std::string(key) + " = " + value_text(key, value) + line_end;
-  if (place.begin == text.size() && !text.empty() && text.back() != '\n') line.insert(0, line_end);
+  // The last line, if the file has one, ends before the new one.
+  const bool only_mark = text == "\xEF\xBB\xBF";
+  if (place.begin == text.size() && !text.empty() && !only_mark && text.back() != '\n') line.insert(0, line_end);
   text.insert(place.begin, line);
   return std::nullopt;
 }

@@ -29,6 +29,15 @@ TEST(JobFileSetting, ChangesOneValueAndKeepsEveryOtherByte) {
       {"# motion\n[[variable]]\nname = \"X\"\n", "frames", "5", "# motion\nframes = 5\n[[variable]]\nname = \"X\"\n"},
       {"", "frames", "5", "frames = 5\n"},
       {"frames = 2", "root", "R", "frames = 2\nroot = \"R\"\n"},
+      // A byte-order mark takes no column.
+      {"\xEF\xBB\xBF"
+       "frames = 2\n",
+       "frames", "5",
+       "\xEF\xBB\xBF"
+       "frames = 5\n"},
+      {"\xEF\xBB\xBF", "frames", "5",
+       "\xEF\xBB\xBF"
+       "frames = 5\n"},
       // A file of CR LF lines gets one more of them.
       {"frames = 2\r\nwidth = 3\r\n", "root", "R", "frames = 2\r\nwidth = 3\r\nroot = \"R\"\r\n"},
   };
