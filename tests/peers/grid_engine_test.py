@@ -75,11 +75,14 @@ initial_state default
               for limit in (f"s_{kind}", f"h_{kind}"))
 
 
-def alive(pid):
+def alive(pid, daemon):
+    """Whether `pid` is the daemon itself, running: a pid file outlives its
+    daemon, and on a busy machine its number soon names another process."""
     try:
         with open(f"/proc/{pid}/stat") as f:
-            return f.read().rsplit(")", 1)[1].split()[0] not in ("Z", "X")
-    except (FileNotFoundError, ProcessLookupError, IndexError):
+            name, state = f.read().split(" (", 1)[1].rsplit(")", 1)
+        return name == daemon[:15] and state.split()[0] not in ("Z", "X")
+    except (FileNotFoundError, ProcessLookupError, IndexError, ValueError):
         return False
 
 
@@ -109,11 +112,11 @@ class GridEngine:
             subprocess.run(["su", "-s", "/bin/sh", "-c", f"/usr/share/gridengine/scripts/init_cluster {ROOT} {CELL} "
                             f"{SPOOL}/spooldb sgeadmin", "sgeadmin"], check=True, capture_output=True)
         self.folder = top
-        if not alive(read_pid(QMASTER_PID)):
+        if not alive(read_pid(QMASTER_PID), "sge_qmaster"):
             subprocess.run(["/usr/sbin/sge_qmaster"], env=DAEMON_ENV, check=True)
         check(eventually(lambda: self.qconf("-sh", fail=False).returncode == 0, 60), "sge_qmaster did not answer")
         self.configure()
-        if not alive(read_pid(self.execd_pid_file())):
+        if not alive(read_pid(self.execd_pid_file()), "sge_execd"):
             subprocess.run(["/usr/sbin/sge_execd"], env=DAEMON_ENV, check=True)
         check(eventually(lambda: self.queue_state() == "", 60), f"the queue's state: {self.queue_state()!r}")
 
@@ -197,8 +200,8 @@ class GridEngine:
         # The execd kills its jobs, then ends; then the master.
         self.qconf("-kej", self.host, fail=False)
         self.qconf("-km", fail=False)
-        for pid in (execd, read_pid(QMASTER_PID)):
-            if pid and not eventually(lambda: not alive(pid), 30):
+        for pid, daemon in ((execd, "sge_execd"), (read_pid(QMASTER_PID), "sge_qmaster")):
+            if pid and not eventually(lambda: not alive(pid, daemon), 30):
                 os.kill(pid, 9)
 
 
