@@ -36,10 +36,6 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
     line.fault = std::move(fault);
     return line;
   };
-  constexpr std::string_view shell_option = "--shell=";
-  constexpr std::string_view edit_option = "--edit=";
-  constexpr std::string_view plot_option = "--plot=";
-  constexpr std::string_view set_option = "--set=";
   bool edit = false;
   bool values = false;
   bool job_named = false;
@@ -52,65 +48,58 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
   CommandLine::Action asked = CommandLine::Action::interview;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
+    // An option's value in the same word (--plot=p.svg) or, as getopt_long
+    // takes it, the next (--plot p.svg).
+    enum class Given { no, value, missing };
+    std::string value;
+    auto option = [&](std::string_view name) {
+      if (argument == name) {
+        if (i + 1 == arguments.size()) return Given::missing;
+        value = arguments[++i];
+        return Given::value;
+      }
+      if (!argument.starts_with(name) || argument.size() == name.size() || argument[name.size()] != '=') {
+        return Given::no;
+      }
+      value = argument.substr(name.size() + 1);
+      return Given::value;
+    };
     if (argument == "--help" || argument == "-h") {
       asked = CommandLine::Action::show_help;
     } else if (argument == "--version") {
       asked = CommandLine::Action::show_version;
-    } else if (argument.starts_with(shell_option) || argument == "--shell") {
-      // The shell in the same word or, as getopt_long takes it, the next.
-      std::string_view shell;
-      if (argument == "--shell") {
-        if (i + 1 == arguments.size()) return refuse("--shell needs a shell (dos or sh)");
-        shell = arguments[++i];
-      } else {
-        shell = std::string_view(argument).substr(shell_option.size());
-      }
-      if (shell == "dos") {
+    } else if (const Given shell = option("--shell"); shell != Given::no) {
+      if (shell == Given::missing) return refuse("--shell needs a shell (dos or sh)");
+      if (value == "dos") {
         line.script_shell = ScriptShell::dos;
-      } else if (shell == "sh") {
+      } else if (value == "sh") {
         line.script_shell = ScriptShell::sh;
       } else {
-        return refuse("unknown shell: " + std::string(shell) + " (dos or sh)");
+        return refuse("unknown shell: " + value + " (dos or sh)");
       }
       line.shell_given = true;
-    } else if (argument == "--edit" || argument.starts_with(edit_option)) {
-      std::string name;
-      if (argument == "--edit") {
-        if (i + 1 == arguments.size()) return refuse("--edit needs a job file");
-        name = arguments[++i];
-      } else {
-        name = argument.substr(edit_option.size());
-      }
-      if (name.empty() || !name_job(name)) return refuse("unexpected argument: " + argument);
+    } else if (const Given edited = option("--edit"); edited != Given::no) {
+      if (edited == Given::missing) return refuse("--edit needs a job file");
+      if (value.empty() || !name_job(value)) return refuse("unexpected argument: " + argument);
       edit = true;
-    } else if (argument == "--set" || argument.starts_with(set_option)) {
-      std::string setting;
-      if (argument == "--set") {
-        if (i + 1 == arguments.size()) return refuse("--set needs a field and its value, as frames=48");
-        setting = arguments[++i];
-      } else {
-        setting = argument.substr(set_option.size());
+    } else if (const Given setting = option("--set"); setting != Given::no) {
+      const std::size_t equals = value.find('=');
+      if (setting == Given::missing || equals == std::string::npos) {
+        return refuse("--set needs a field and its value, as frames=48");
       }
-      const std::size_t equals = setting.find('=');
-      if (equals == std::string::npos) return refuse("--set needs a field and its value, as frames=48");
-      std::string key = setting.substr(0, equals);
+      std::string key = value.substr(0, equals);
       if (!is_job_field(key)) {
         std::string fault = "--set: no field of a job is named \"" + key + "\" (";
         for (const JobFileField& field : job_file_fields) fault.append(field.key).append(", ");
         fault.append(image_type_key).append("); a variable is changed in the file itself");
         return refuse(std::move(fault));
       }
-      line.settings.emplace_back(std::move(key), setting.substr(equals + 1));
+      line.settings.emplace_back(std::move(key), value.substr(equals + 1));
     } else if (argument == "--values") {
       values = true;
-    } else if (argument == "--plot" || argument.starts_with(plot_option)) {
-      if (argument == "--plot") {
-        if (i + 1 == arguments.size()) return refuse("--plot needs the picture's file name");
-        line.plot_file = arguments[++i];
-      } else {
-        line.plot_file = argument.substr(plot_option.size());
-      }
-      if (line.plot_file.empty()) return refuse("--plot needs the picture's file name");
+    } else if (const Given plot = option("--plot"); plot != Given::no) {
+      if (plot == Given::missing || value.empty()) return refuse("--plot needs the picture's file name");
+      line.plot_file = value;
     } else if (argument.starts_with("-") && argument != "-") {
       return refuse("unknown option: " + argument);
     } else if (!name_job(argument)) {

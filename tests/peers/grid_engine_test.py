@@ -26,7 +26,8 @@ import tempfile
 import time
 
 from peer_support import check, eventually, require, run_cases
-from shell_support import ball_job_folder, private_folders, renderers_in, slow_renderer, tga_images, whole_notes
+from shell_support import (ball_job_folder, private_folders, renderers_in, serial_render, slow_renderer, tga_images,
+                           whole_notes)
 
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
@@ -229,11 +230,7 @@ def main():
     check(os.geteuid() == 0, "the cell's configuration needs root")
     with tempfile.TemporaryDirectory() as top:
         os.chmod(top, 0o755)
-        serial_folder = job_folder(top, "serial")
-        done = subprocess.run(["./ball.sh"], cwd=serial_folder, env=dict(os.environ, HOME=serial_folder),
-                              capture_output=True)
-        check(done.returncode == 0, f"the serial run: {done.stderr[-800:]!r}")
-        serial = tga_images(serial_folder)
+        serial_folder, serial = serial_render(BINARY, EXAMPLES, top)
         started = time.perf_counter()
         cell = GridEngine(top)
         print(f"a Grid Engine cell of one host up in {time.perf_counter() - started:.0f} s")

@@ -8,7 +8,7 @@ import shutil
 import stat
 import subprocess
 
-from peer_support import read_tga
+from peer_support import check, read_tga
 
 # How both stand-ins record a start: whole or not at all, since a kill can
 # come while a record is written; a record cut short stays a "part-" file.
@@ -225,6 +225,16 @@ def ball_job_folder(binary, examples, top, name):
     with open(os.path.join(examples, "ball-answers.txt")) as f:
         write_script(binary, folder, f.read().replace("ball.bat", "ball.sh"))
     return folder
+
+
+def serial_render(binary, examples, top):
+    """The example rendered serially in a folder of its own under `top`, as
+    the scheduler tests compare their arrays with: the folder and its
+    images."""
+    folder = ball_job_folder(binary, examples, top, "serial")
+    done = subprocess.run(["./ball.sh"], cwd=folder, env=dict(os.environ, HOME=folder), capture_output=True)
+    check(done.returncode == 0, f"the serial run: {done.stderr[-800:]!r}")
+    return folder, tga_images(folder)
 
 
 def tga_images(folder):

@@ -24,8 +24,8 @@ import tempfile
 import time
 
 from peer_support import check, eventually, free_port, require, run_cases
-from shell_support import (ball_job_folder, install_standins, private_folders, records, renderers_in, slow_renderer,
-                           tga_images, whole_notes)
+from shell_support import (ball_job_folder, install_standins, private_folders, records, renderers_in, serial_render,
+                           slow_renderer, tga_images, whole_notes)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 from largest_job import answers as largest_job_answers  # noqa: E402
@@ -149,11 +149,7 @@ def main():
     require("munged", "slurmctld", "slurmd", "sbatch", "squeue", "scancel", "sinfo", "povray")
     with tempfile.TemporaryDirectory() as top:
         os.chmod(top, 0o755)
-        serial_folder = job_folder(top, "serial")
-        done = subprocess.run(["./ball.sh"], cwd=serial_folder, env=dict(os.environ, HOME=serial_folder),
-                              capture_output=True)
-        check(done.returncode == 0, f"the serial run: {done.stderr[-800:]!r}")
-        serial = tga_images(serial_folder)
+        serial_folder, serial = serial_render(BINARY, EXAMPLES, top)
         slurm = Slurm(top)
 
         def array():
