@@ -9,9 +9,11 @@ reach the renderer and the per-frame command as the typed text and run
 nothing else; arguments that are no frame are refused; shellcheck has
 nothing to say. Every test runs under each of the three shells.
 
-Usage: shell_script_test.py PROGRAM EXAMPLES_FOLDER"""
+Each case under each shell is a test of its own (Under_dash.test_resume,
+say): a failure names itself, and the cases after it still run.
+
+Usage: shell_script_test.py PROGRAM EXAMPLES_FOLDER [unittest options]"""
 import csv
-import functools
 import io
 import os
 import pty
@@ -23,13 +25,14 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
-from peer_support import check, eventually, job_answers, require, run_cases
+from peer_support import check, eventually, job_answers, require
 from shell_support import (dos_frames, install_standins, is_executable_by_owner, private_folders, records,
                            processes_in, whole_notes, write_script)
 
-BINARY = os.path.abspath(sys.argv[1])
-EXAMPLES = os.path.abspath(sys.argv[2])
+BINARY = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 2 else ""
+EXAMPLES = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else ""
 SHELLS = [["dash"], ["bash"], ["busybox", "sh"]]
 CORES = len(os.sched_getaffinity(0))
 # This machine's name as the script puts it in its folders' names.
@@ -799,30 +802,43 @@ def test_values_table(top):
     print("framewise --values: every frame's row as its include file holds the values, for both examples")
 
 
-def main():
-    require("dash", "bash", "busybox", "shellcheck", "xargs")
-    every_shell = (test_same_values, test_hostile_names, test_signal_stops_the_renderer, test_folders_of_others)
-    one_shell = (test_frames_at_once, test_resume, test_failing_frame, test_arguments, test_command_line,
-                 test_done_means_made_by_this_job, test_progress, test_progress_on_a_terminal, test_jobs,
-                 test_rewritten_while_running, test_renderer_as_named, test_signal_at_any_moment)
-    with tempfile.TemporaryDirectory() as top:
-        cases = []
-        for shell in SHELLS:
-            folder = os.path.join(top, shell[0])
-            os.mkdir(folder)
-            first_only = (test_mode, test_shellcheck, test_values_table)
-            for test in one_shell + (every_shell + first_only if shell == SHELLS[0] else ()):
-                name = f"{test.__name__[len('test_'):]} under {shell[0]}"
-                cases.append((name, functools.partial(under, shell, test, folder)))
-        run_cases(cases)
+EVERY_SHELL = (test_same_values, test_hostile_names, test_signal_stops_the_renderer, test_folders_of_others)
+ONE_SHELL = (test_frames_at_once, test_resume, test_failing_frame, test_arguments, test_command_line,
+             test_done_means_made_by_this_job, test_progress, test_progress_on_a_terminal, test_jobs,
+             test_rewritten_while_running, test_renderer_as_named, test_signal_at_any_moment)
+# Run once, under the first shell: they run every shell themselves, or
+# look at what does not depend on the shell.
+FIRST_ONLY = EVERY_SHELL + (test_mode, test_shellcheck, test_values_table)
 
 
-def under(shell, test, folder):
-    """One case with the scripts run by `shell`."""
-    global UNDER
-    UNDER = shell
-    test(folder)
+class ShellCases:
+    """The cases under one shell, each in the folder the shell's cases share."""
+    shell = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.top = tempfile.mkdtemp(prefix=f"framewise-{cls.shell[0]}-")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.top, ignore_errors=True)
+
+
+def case(test):
+    def run(self):
+        global UNDER
+        UNDER = self.shell
+        test(self.top)
+    run.__doc__ = test.__doc__
+    return run
+
+
+for shell in SHELLS:
+    cases = ONE_SHELL + (FIRST_ONLY if shell == SHELLS[0] else ())
+    globals()[f"Under_{shell[0]}"] = type(f"Under_{shell[0]}", (ShellCases, unittest.TestCase),
+                                          {"shell": shell, **{test.__name__: case(test) for test in cases}})
 
 
 if __name__ == "__main__":
-    main()
+    require("dash", "bash", "busybox", "shellcheck", "xargs")
+    unittest.main()
