@@ -22,17 +22,9 @@
 namespace framewise {
 namespace {
 
-// `missing`, where given, is set for a file that does not exist, which is
-// then no failure.
-int read_job_text(Console& console, const std::string& name, std::string& text, bool* missing = nullptr) {
-  const int error = read_whole_file(name, text);
-  if (missing != nullptr) *missing = error == ENOENT;
-  if (error == ENOENT && missing != nullptr) return exit_success;
-  if (error != 0) {
-    write_error_text(console, "Can't read job file " + name + ": " + std::strerror(error) + "\n");
-    return exit_failure;
-  }
-  return exit_success;
+int say_unreadable(Console& console, const std::string& name, int error) {
+  write_error_text(console, "Can't read job file " + name + ": " + std::strerror(error) + "\n");
+  return exit_failure;
 }
 
 int refuse_job_file(Console& console, const std::string& name, const JobFileFault& fault, std::string_view after = "") {
@@ -56,12 +48,9 @@ int write_whole(Console& console, FileCreation& files, const std::string& name, 
 
 int load_job_file(Console& console, const std::string& name, Job& job, bool missing_is_empty) {
   std::string text;
-  bool missing = false;
-  if (const int status = read_job_text(console, name, text, missing_is_empty ? &missing : nullptr);
-      status != exit_success) {
-    return status;
-  }
-  if (missing) return exit_success;  // a fresh job
+  const int error = read_whole_file(name, text);
+  if (error == ENOENT && missing_is_empty) return exit_success;  // a fresh job
+  if (error != 0) return say_unreadable(console, name, error);
   if (const std::optional<JobFileFault> fault = read_job_file(text, name, job)) {
     return refuse_job_file(console, name, *fault);
   }
@@ -98,7 +87,8 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
 
 int set_job_file_fields(Console& console, FileCreation& files, const CommandLine& line) {
   std::string text;
-  if (const int status = read_job_text(console, line.job_file, text); status != exit_success) return status;
+  if (const int error = read_whole_file(line.job_file, text); error != 0)
+    return say_unreadable(console, line.job_file, error);
   for (const auto& [key, value] : line.settings) {
     if (const std::optional<JobFileFault> fault = set_field(text, line.job_file, key, value)) {
       return refuse_job_file(console, line.job_file, *fault);

@@ -43,9 +43,10 @@ std::optional<JobFileFault> set_field(std::string& text, std::string_view file_n
   const std::string line_end =
       first_end != std::string::npos && first_end > 0 && text[first_end - 1] == '\r' ? "\r\n" : "\n";
   std::string line = std::string(key) + " = " + value_text(key, value) + line_end;
-  // The last line, if the file has one, ends before the new one.
-  const bool only_mark = text == "\xEF\xBB\xBF";
-  if (place.begin == text.size() && !text.empty() && !only_mark && text.back() != '\n') line.insert(0, line_end);
+  // A line is only ever put at a line's start, or at the end of a file
+  // whose last line may want its line end; a byte-order mark starts none.
+  const std::size_t mark = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  if (place.begin > mark && text[place.begin - 1] != '\n') line.insert(0, line_end);
   text.insert(place.begin, line);
   return std::nullopt;
 }
