@@ -91,7 +91,8 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
       if (!is_job_field(key)) {
         std::string fault = "--set: no field of a job is named \"" + key + "\" (";
         for (const JobFileField& field : job_file_fields) fault.append(field.key).append(", ");
-        fault.append(image_type_key).append("); a variable is changed in the file itself");
+        fault.append(image_type_key).append(", ").append(frame_timeout_key);
+        fault.append("); a variable is changed in the file itself");
         return refuse(std::move(fault));
       }
       line.settings.emplace_back(std::move(key), value.substr(equals + 1));

@@ -78,6 +78,11 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
         console, line.job_file,
         {0, "image", "\"png\" is for the shell script (a name ending in .sh); a DOS script's images are TGA"});
   }
+  if (job.script_shell == ScriptShell::dos && job.settings.frame_timeout > 0) {
+    return refuse_job_file(console, line.job_file,
+                           {0, "frame_timeout", "a time limit is for the shell script (a name ending in .sh); a DOS "
+                                                "script renders each frame to its end"});
+  }
   Writing writing;
   writing.review.job_file = &line.job_file;
   writing.at_key_wait = false;

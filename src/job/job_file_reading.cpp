@@ -366,6 +366,7 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
     std::vector<std::string_view> known;
     for (const JobFileField& field : job_file_fields) known.push_back(field.key);
     known.push_back(image_type_key);
+    known.push_back(frame_timeout_key);
     known.push_back(variables_key);
     const Fields fields(file, "", known);
     for (const JobFileField& field : job_file_fields) {
@@ -381,6 +382,14 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
         fields.refuse_field(*image, image_type_key, "an image type is wanted: \"tga\" or \"png\"");
       }
       s.image_type = type->get() == "png" ? ImageType::png : ImageType::tga;
+    }
+    if (const toml::node* timeout = fields.find(frame_timeout_key)) {
+      const auto* seconds = timeout->as_integer();
+      if (seconds == nullptr || seconds->get() < 1 || seconds->get() > max_frame_timeout) {
+        fields.refuse_field(*timeout, frame_timeout_key,
+                            "a number of seconds from 1 to " + std::to_string(max_frame_timeout) + " is wanted");
+      }
+      s.frame_timeout = static_cast<std::int32_t>(seconds->get());
     }
     s.last_frame = static_cast<std::int16_t>(s.first_frame + s.total_frames - 1);
 

@@ -109,6 +109,10 @@ std::string job_file_text(const Job& job) {
   }
   // Only where it is not the interview's own TGA.
   if (s.image_type == ImageType::png) out += "image = \"png\"  # the shell script's images as PNG\n";
+  if (s.frame_timeout > 0) {
+    out += std::string(frame_timeout_key) + " = " + std::to_string(s.frame_timeout) +
+           "  # seconds a frame may render before the shell script stops it\n";
+  }
   for (int i = 0; i < s.var_count; ++i) {
     const AnimVar& v = job.var_table[i];
     out += "\n[[variable]]\nname = " + toml_string(v.name.value) + "\n";

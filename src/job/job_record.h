@@ -77,7 +77,14 @@ struct JobSettings {
   std::int16_t last_frame = 0;  // first_frame + total_frames - 1
   // A job file's; the interview's images are TGA, as DOS renders them.
   ImageType image_type = ImageType::tga;
+  // A job file's, for the shell script: the seconds a frame may render
+  // before its renderer is stopped and the frame fails; 0 for no limit.
+  std::int32_t frame_timeout = 0;
 };
+
+// The longest frame timeout, which the shell script reads as a count of at
+// most 5 digits.
+inline constexpr std::int32_t max_frame_timeout = 99999;
 
 // How a variable moves between its start and end frames. Named for its
 // ping-pong modes; Linear is the one without a turn.

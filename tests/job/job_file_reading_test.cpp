@@ -117,6 +117,11 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       // PNG images, for the shell script only.
       {settings + "image = \"gif\"\n", "job.toml:6: image: ", "\"tga\" or \"png\""},
       {settings + "image = \"png\"\n", "job.toml: image: ", "for the shell script"},
+      // A frame's time limit, in seconds, for the shell script only.
+      {settings + "frame_timeout = 0\n", "job.toml:6: frame_timeout: ", "from 1 to 99999"},
+      {settings + "frame_timeout = 100000\n", "job.toml:6: frame_timeout: ", "from 1 to 99999"},
+      {settings + "frame_timeout = \"60\"\n", "job.toml:6: frame_timeout: ", "from 1 to 99999"},
+      {settings + "frame_timeout = 60\n", "job.toml: frame_timeout: ", "for the shell script"},
   };
   for (const Case& c : cases) {
     write_file("job.toml", c.text);

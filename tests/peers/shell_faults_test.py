@@ -4,9 +4,7 @@ user would meet it: a full disk, a renderer killed while it writes an
 image, two versions of a job racing on a frame, a job without variables,
 an image restored with old times, an edited head, a scene that reads the
 frame number, signals of every kind, a failure in the middle of a run, and
-the messages for a missing scene or images' folder; and runs that share a
-folder: side by side, beside a run killed outright, beside claims of runs
-gone and live, and beside a run in another PID namespace. The cases with
+the messages for a missing scene or images' folder. The cases with
 stand-ins run under dash, bash and busybox sh; those with Debian's POV-Ray
 3.7 compare pixels against lone renders of the frames. Each (case, shell)
 pair is a test of its own.
@@ -18,13 +16,11 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
 from peer_support import eventually, job_answers, read_tga
-from shell_support import (dos_frames, install_standins, private_folders, processes_in, records, renderers_in,
-                           write_script)
+from shell_support import JobFolder, dos_frames, records, renderers_in
 
 BINARY = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 2 else ""
 EXAMPLES = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else ""
@@ -46,44 +42,11 @@ def pixels(folder, names=IMAGES):
     return {name: read_tga(os.path.join(folder, name)) for name in names}
 
 
-class JobFolder:
-    """A job's folder with the example scene and the stand-ins; what the
-    cases share."""
-    shell = None
+JobFolder.binary, JobFolder.examples = BINARY, EXAMPLES
 
-    def setUp(self):
-        self.top = tempfile.mkdtemp()
-        self.folder = os.path.join(self.top, "job")
-        os.mkdir(self.folder)
-        shutil.copy(os.path.join(EXAMPLES, "ball.pov"), self.folder)
-        self.env = install_standins(self.folder)
 
-    def tearDown(self):
-        for name in os.listdir(self.top):
-            path = os.path.join(self.top, name)
-            if os.path.ismount(path):
-                subprocess.run(["umount", "-l", path])
-        shutil.rmtree(self.top)
-
-    def command(self, args):
-        return SHELLS[self.shell] + list(args)
-
-    def run_script(self, *args, env=None, cwd=None, status=0, timeout=300):
-        done = subprocess.run(self.command(args or ["./a.sh"]), cwd=cwd or self.folder, capture_output=True,
-                              env=env or self.env, timeout=timeout)
-        said = done.stderr.decode(errors="replace")
-        if status is not None:
-            self.assertEqual(done.returncode, status, f"{args}: {said[-2000:]}")
-        return said
-
-    def write(self, answers=None, folder=None, shell="sh"):
-        write_script(BINARY, folder or self.folder, answers or example_answers(), shell=shell)
-
-    def nothing_left(self, what, folder=None):
-        folder = folder or self.folder
-        self.assertEqual(private_folders(folder), [], f"{what}: private folders left")
-        self.assertTrue(eventually(lambda: not processes_in(folder + os.sep + ".framewise-"), 5),
-                        f"{what}: processes of the run left")
+class RendererFolder(JobFolder):
+    """A job's folder whose frames are also rendered by POV-Ray."""
 
     def povray_env(self, folder):
         env = {k: v for k, v in self.env.items() if k != "POVRAY"}
@@ -94,7 +57,7 @@ class JobFolder:
         its own renders them."""
         folder = os.path.join(self.top, f"lone-{frame}-{len(os.listdir(self.top))}")
         os.mkdir(folder)
-        shutil.copy(os.path.join(EXAMPLES, "ball.pov"), folder)
+        shutil.copy(os.path.join(self.examples, "ball.pov"), folder)
         shutil.copy(os.path.join(self.folder, "ball.pov"), folder)
         self.write(answers, folder)
         self.run_script("./a.sh", str(frame), env=self.povray_env(folder), cwd=folder)
@@ -102,7 +65,9 @@ class JobFolder:
 
 
 
-class Faults(JobFolder):
+
+
+class Faults(RendererFolder):
     """The cases with stand-ins; one subclass per shell runs them."""
 
     # --- Every failure counted
@@ -285,151 +250,7 @@ class Faults(JobFolder):
             self.nothing_left(f"{args}: SIGTERM during the per-frame command")
 
 
-def this_life(pid, space=None):
-    """A private folder's file life: this boot, namespace `space` (or this
-    one), process `pid`."""
-    with open("/proc/sys/kernel/random/boot_id") as boot:
-        return f"{boot.read().strip()} {space or os.readlink('/proc/self/ns/pid')} {pid}\n"
-
-
-def gone_process():
-    ended = subprocess.Popen(["true"])
-    ended.wait()
-    return ended.pid
-
-
-class Sharing(JobFolder):
-    """Runs over one folder: each frame renders once, and together they
-    render every frame; a run that is gone is told from one that lives."""
-
-    def notes(self):
-        folder = os.path.join(self.folder, ".framewise.done")
-        found = {}
-        for name in os.listdir(folder) if os.path.isdir(folder) else []:
-            with open(os.path.join(folder, name), "rb") as f:
-                found[name] = f.read()
-        return found
-
-    def rendered_frames(self):
-        return sorted(r["frame"] for r in records(self.folder))
-
-    def counts(self, said):
-        last = re.match(r".*done: (\d+) rendered, (\d+) skipped, 0 failed(?:, (\d+) rendered by another run)?, in ",
-                        said.splitlines()[-1])
-        self.assertTrue(last, said)
-        return {"rendered": int(last[1]), "skipped": int(last[2]), "others": int(last[3] or 0)}
-
-    def test_runs_side_by_side_render_each_frame_once(self):
-        self.write()
-        env = dict(self.env, STANDIN_SLEEP="0.3")
-        runs = [subprocess.Popen(self.command(["./a.sh", "-j", "2"]), cwd=self.folder, env=env,
-                                 stderr=subprocess.PIPE) for _ in range(2)]
-        said = [run.communicate(timeout=120)[1].decode() for run in runs]
-        for run, text in zip(runs, said):
-            self.assertEqual(run.returncode, 0, text)
-        self.assertEqual(self.rendered_frames(), list(range(1, 13)), said)
-        counts = [self.counts(text) for text in said]
-        self.assertEqual(sum(c["rendered"] for c in counts), 12, said)
-        for c, text in zip(counts, said):
-            self.assertEqual(c["rendered"] + c["skipped"] + c["others"], 12, text)
-        self.assertEqual(image_files(self.folder), IMAGES)
-        self.nothing_left("two runs")
-
-    def test_a_frame_named_twice_renders_once(self):
-        self.write()
-        for args, frames in ((["5", "5"], [5]), (["-j", "2", "1-6", "4-9"], list(range(1, 10)))):
-            said = self.run_script("./a.sh", "--force", *args)
-            self.assertEqual(self.rendered_frames(), frames, said)
-            self.assertIn(f"done: {len(frames)} rendered, 0 skipped, 0 failed, in ", said)
-
-    def test_claims_of_gone_runs_are_taken_over_and_a_live_one_waited_for(self):
-        # Frame 2's run is gone from this boot and namespace; frame 3's
-        # folder is gone; frame 4's run, of another machine, has been silent
-        # for five minutes; frame 5's, of another namespace with a number
-        # gone here, lives, and lets its frame go without rendering it.
-        self.write()
-        dead = gone_process()
-        holders = {2: (f".framewise-here-{dead}", this_life(dead), False), 3: (".framewise-here-1", None, False),
-                   4: (f".framewise-there-{dead}", f"another-boot pid:[1] {dead}\n", True),
-                   5: (f".framewise-here-{dead}-1", this_life(dead, "pid:[1]"), False)}
-        silent = time.time() - 301
-        for frame, (holder, life, quiet) in holders.items():
-            claim = os.path.join(self.folder, ".framewise.claims", IMAGES[frame - 1])
-            os.makedirs(claim)
-            with open(os.path.join(claim, "by"), "w") as f:
-                f.write(holder + "\n")
-            if life:
-                os.mkdir(os.path.join(self.folder, holder))
-                with open(os.path.join(self.folder, holder, "life"), "w") as f:
-                    f.write(life)
-                alive = os.path.join(self.folder, holder, "alive")
-                open(alive, "w").close()
-                if quiet:
-                    os.utime(alive, (silent, silent))
-        run = subprocess.Popen(self.command(["./a.sh", "2-5"]), cwd=self.folder, env=self.env,
-                               stderr=subprocess.PIPE)
-        self.assertTrue(eventually(lambda: len(image_files(self.folder)) == 3, 20), "frames 2 to 4 not rendered")
-        time.sleep(1.5)
-        self.assertEqual(image_files(self.folder), IMAGES[1:4])
-        live = holders[5][0]
-        self.assertTrue(os.path.exists(os.path.join(self.folder, live, "life")))
-        shutil.rmtree(os.path.join(self.folder, ".framewise.claims", IMAGES[4]))
-        said = run.communicate(timeout=60)[1].decode()
-        self.assertEqual(run.returncode, 0, said)
-        self.assertIn("waiting for another run to end frame 5", said)
-        self.assertEqual(self.rendered_frames(), [2, 3, 4, 5], said)
-        self.assertEqual(sorted(private_folders(self.folder)), [live], said)
-
-    def test_a_run_killed_outright_is_taken_over_at_once(self):
-        # Killed as a scheduler kills a task, every process at once: its
-        # claims and folder stay, and the next run renders exactly the
-        # frames missing.
-        self.write()
-        run = subprocess.Popen(self.command(["./a.sh", "-j", "3"]), cwd=self.folder, stderr=subprocess.DEVNULL,
-                               env=dict(self.env, STANDIN_SLEEP="0.5"), start_new_session=True)
-        self.assertTrue(eventually(lambda: len(image_files(self.folder)) >= 4, 30), "no frames rendered")
-        os.killpg(run.pid, signal.SIGKILL)
-        run.wait()
-        self.assertTrue(eventually(lambda: not processes_in(self.folder + os.sep + ".framewise-"), 5))
-        self.assertTrue(os.path.isdir(os.path.join(self.folder, ".framewise.claims")))
-        # An image moved into place but not yet noted is rendered again: a
-        # frame is rendered where it had no image, never where its note
-        # stands unchanged.
-        had = set(image_files(self.folder))
-        notes_before = self.notes()
-        records(self.folder)
-        said = self.run_script("./a.sh")
-        frames = self.rendered_frames()
-        again = {IMAGES[f - 1] for f in frames}
-        self.assertEqual(len(again), len(frames), said)
-        self.assertLessEqual(set(IMAGES) - had, again, said)
-        notes_after = self.notes()
-        for name in IMAGES:
-            self.assertEqual(name in again, notes_before.get(name) != notes_after.get(name), f"{name}: {said}")
-        self.assertEqual(image_files(self.folder), IMAGES)
-        self.nothing_left("after a kill")
-
-
-    def test_a_live_run_in_another_namespace_is_never_disturbed(self):
-        # A run in a PID namespace of its own, under this host name, holds
-        # frames 1 to 3 while a run outside renders the rest and waits.
-        if os.geteuid() != 0 or subprocess.run(["unshare", "-p", "-f", "--mount-proc", "true"]).returncode != 0:
-            self.skipTest("needs root, to make a PID namespace")
-        self.write()
-        inside = subprocess.Popen(["unshare", "-p", "-f", "--mount-proc"] + self.command(["./a.sh", "1-3"]),
-                                  cwd=self.folder, env=dict(self.env, STANDIN_HOLD="3"), stderr=subprocess.PIPE)
-        claims = os.path.join(self.folder, ".framewise.claims")
-        self.assertTrue(eventually(lambda: os.path.isdir(claims) and len(os.listdir(claims)) == 3, 20))
-        said = self.run_script("./a.sh", "1-6")
-        theirs = inside.communicate(timeout=60)[1].decode()
-        self.assertEqual(inside.returncode, 0, theirs)
-        self.assertIn("done: 3 rendered, 0 skipped, 0 failed, in ", theirs)
-        self.assertIn("done: 3 rendered, 0 skipped, 0 failed, 3 rendered by another run, in ", said)
-        self.assertEqual(self.rendered_frames(), list(range(1, 7)), said)
-        self.nothing_left("two namespaces")
-
-
-class WithTheRenderer(JobFolder):
+class WithTheRenderer(RendererFolder):
     """The cases with Debian's POV-Ray 3.7, pixel for pixel, under one
     shell."""
 
@@ -567,7 +388,6 @@ class WithTheRenderer(JobFolder):
 
 for name in SHELLS:
     globals()[f"Under_{name}"] = type(f"Under_{name}", (Faults, unittest.TestCase), {"shell": name})
-    globals()[f"Sharing_{name}"] = type(f"Sharing_{name}", (Sharing, unittest.TestCase), {"shell": name})
 globals()["WithTheRenderer_dash"] = unittest.skipUnless(HAVE_POVRAY, "POV-Ray is missing")(
     type("WithTheRenderer_dash", (WithTheRenderer, unittest.TestCase), {"shell": "dash"}))
 

@@ -511,29 +511,37 @@ def this_life(pid):
 def test_folders_of_others(top):
     """A folder of another run at this run's name (its number used again in
     a container, say) is passed over and left as it was. A run is gone, and
-    its folder removed, where its process is gone from this boot and
-    namespace, or where it has said nothing for five minutes; a live run of
-    another namespace or another machine, whatever its number, is left."""
+    its folder removed, only where the folder carries a run's mark and its
+    process is gone from this boot and namespace; a live run of another
+    namespace or another machine, whatever its number, is left, and so is
+    one whose sign of life is old by its file's time, which no clock
+    decides alone, and any folder without the mark, whatever its name."""
     folder, env = new_folder(top, "others")
     write_script(BINARY, folder, example_answers("a.sh"))
     dead = gone_process()
-    silent = time.time() - 301
+    silent = time.time() - 3600
     boot, space, _ = this_life(dead).split()
-    # (name, its file life, whether it has said nothing for five minutes)
-    kept = [(f".framewise-{HOST}-{os.getpid()}", this_life(os.getpid()), False),
-            (f".framewise-{HOST}-{dead}-1", f"{boot} pid:[1] {dead}\n", False),
-            (f".framewise-other.host-{dead}", f"another-boot {space} {dead}\n", False),
-            (f".framewise-{HOST}-{dead}-2", None, False)]
-    gone = [(f".framewise-{HOST}-{dead}", this_life(dead), False),
-            (f".framewise-other.host-{dead}-1", f"another-boot {space} {dead}\n", True),
-            (f".framewise-{HOST}-{os.getpid()}-1", this_life(os.getpid()), True),
-            (f".framewise-{HOST}-{dead}-3", None, True)]
+    # (name, its file life, whether its times are an hour old, whether it
+    # has a run's mark)
+    kept = [(f".framewise-{HOST}-{os.getpid()}", this_life(os.getpid()), False, True),
+            (f".framewise-{HOST}-{dead}-1", f"{boot} pid:[1] {dead}\n", False, True),
+            (f".framewise-other.host-{dead}", f"another-boot {space} {dead}\n", False, True),
+            (f".framewise-{HOST}-{dead}-2", None, False, True),
+            (f".framewise-other.host-{dead}-1", f"another-boot {space} {dead}\n", True, True),
+            (f".framewise-{HOST}-{dead}-3", None, True, True),
+            (f".framewise-{HOST}-{dead}-4", this_life(dead), True, False),
+            (".framewise-backup-2024", None, True, False)]
+    gone = [(f".framewise-{HOST}-{dead}", this_life(dead), False, True),
+            (f".framewise-{HOST}-{dead}-5", this_life(dead), True, True)]
     # The shell becomes the script, so $$ there is the script's own number.
     theirs = f'mkdir ".framewise-{HOST}-$$" && echo theirs > ".framewise-{HOST}-$$/theirs" && exec ./a.sh 1'
     for shell in SHELLS:
-        for name, life, quiet in kept + gone:
+        for name, life, quiet, marked in kept + gone:
             os.makedirs(os.path.join(folder, name, "sub"))
             alive = os.path.join(folder, name, "alive")
+            if marked:
+                with open(os.path.join(folder, name, "mark"), "w") as out:
+                    out.write(f"{name} 1\n")
             if life:
                 with open(os.path.join(folder, name, "life"), "w") as out:
                     out.write(life)
@@ -545,7 +553,7 @@ def test_folders_of_others(top):
         done = run(shell + ["-c", theirs], folder, env)
         check(done.returncode == 0, f"{shell[0]}: another run's folder blocked the frame: {done.stderr!r}")
         left = private_folders(folder)
-        names = [name for name, _, _ in kept]
+        names = [name for name, _, _, _ in kept]
         ours = [n for n in left if n not in names]
         check(sorted(n for n in left if n in names) == sorted(names), f"{shell[0]}: folders of live runs removed: {left}")
         check(len(ours) == 1 and os.path.exists(os.path.join(folder, ours[0], "theirs")),
@@ -555,8 +563,8 @@ def test_folders_of_others(top):
             shutil.rmtree(os.path.join(folder, name))
         os.remove(os.path.join(folder, "BALL000.tga"))
         records(folder)
-    print("another run's folder at this run's name is passed over and left as it was; gone runs' folders are removed, "
-          "live ones of other namespaces and machines left")
+    print("another run's folder at this run's name is passed over and left as it was; gone runs' marked folders are "
+          "removed, live ones of other namespaces and machines, old ones and unmarked ones left")
 
 
 def test_progress(top):

@@ -7,8 +7,9 @@ import os
 import shutil
 import stat
 import subprocess
+import tempfile
 
-from peer_support import check, read_tga
+from peer_support import check, eventually, read_tga
 
 # How both stand-ins record a start: whole or not at all, since a kill can
 # come while a record is written; a record cut short stays a "part-" file.
@@ -251,3 +252,50 @@ def slow_renderer(folder):
         f.write("#!/bin/sh\nsleep 1\nexec povray \"$@\"\n")
     os.chmod(slow, 0o755)
     return slow
+
+
+class JobFolder:
+    """A job's folder with the example scene and the stand-ins; what the
+    cases share. A test file sets the program, the examples' folder and the
+    shells."""
+    shell = None
+    binary = examples = None
+    shells = {"dash": ["dash"], "bash": ["bash"], "busybox": ["busybox", "sh"]}
+
+    def setUp(self):
+        self.top = tempfile.mkdtemp()
+        self.folder = os.path.join(self.top, "job")
+        os.mkdir(self.folder)
+        shutil.copy(os.path.join(self.examples, "ball.pov"), self.folder)
+        self.env = install_standins(self.folder)
+
+    def tearDown(self):
+        for name in os.listdir(self.top):
+            path = os.path.join(self.top, name)
+            if os.path.ismount(path):
+                subprocess.run(["umount", "-l", path])
+        shutil.rmtree(self.top)
+
+    def command(self, args):
+        return self.shells[self.shell] + list(args)
+
+    def run_script(self, *args, env=None, cwd=None, status=0, timeout=300):
+        done = subprocess.run(self.command(args or ["./a.sh"]), cwd=cwd or self.folder, capture_output=True,
+                              env=env or self.env, timeout=timeout)
+        said = done.stderr.decode(errors="replace")
+        if status is not None:
+            self.assertEqual(done.returncode, status, f"{args}: {said[-2000:]}")
+        return said
+
+    def write(self, answers=None, folder=None, shell="sh"):
+        write_script(self.binary, folder or self.folder, answers or self.example_answers(), shell=shell)
+
+    def example_answers(self, script="a.sh"):
+        with open(os.path.join(self.examples, "ball-answers.txt")) as f:
+            return f.read().replace("ball.bat", script)
+
+    def nothing_left(self, what, folder=None):
+        folder = folder or self.folder
+        self.assertEqual(private_folders(folder), [], f"{what}: private folders left")
+        self.assertTrue(eventually(lambda: not processes_in(folder + os.sep + ".framewise-"), 5),
+                        f"{what}: processes of the run left")

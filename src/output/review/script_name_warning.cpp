@@ -64,6 +64,9 @@ std::optional<std::string> script_name_refusal(const Job& job) {
   if (job.script_shell == ScriptShell::dos && s.image_type == ImageType::png) {
     return "its images are to be PNG (image = \"png\"), which only the shell script renders";
   }
+  if (job.script_shell == ScriptShell::dos && s.frame_timeout > 0) {
+    return "its frames have a time limit (frame_timeout), which only the shell script keeps";
+  }
   if (!script_kind(job.script_shell).include_in_frame_folder) return std::nullopt;
   if (leaves_frame_folder(s.include_file.value)) {
     return "the include file " + s.include_file.value + " lies outside the frame's folder";

@@ -295,6 +295,11 @@ std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::s
       {"@NUMBER:TASKS@", std::to_string(array_tasks(s))},
       {"@NUMBER:FIRST_IMAGE@", std::to_string(first_image_number)},
       {"@NUMBER:IMAGE_DIGITS@", std::to_string(image_number_digits)},
+      // Only where the job sets one: other jobs' heads stay as they were.
+      {"@CODE:FRAME_TIMEOUT@", s.frame_timeout > 0 ? "\n# The seconds a frame may render before its renderer is stopped and "
+                                                      "it fails,\n# unless --frame-timeout says.\njob_frame_timeout=" +
+                                                          std::to_string(s.frame_timeout)
+                                                    : ""},
   };
   // A carriage return's definition only where a word uses it: shellcheck
   // questions an unused one.

@@ -33,6 +33,8 @@ identity_format='%s %y | %z @ %i'
 # may show a file's times as they were.
 beat=15
 silence_limit=300
+# How long a renderer that is told to stop has before it is killed.
+grace=10
 # The last bytes of every whole image: the renderer writes the Targa
 # footer last, so an image cut short by a kill lacks it.
 whole_image_end=TRUEVISION-XFILE..
@@ -50,7 +52,9 @@ skipped=0
 renderer_pid=
 watcher_pid=
 after_pid=
+guard_pid=
 napper_pid=
+moving=
 beater_pid=
 workers=
 claimed=
@@ -360,6 +364,13 @@ framewise_ended() {
 # pace since the renderers began. The outcome never depends on the tally:
 # on a full disk it stays short.
 framewise_tell() {
+  # Its own image, whatever the caller had named last.
+  told_image=$image told_note=$done_note
+  framewise_image "$1"
+  framewise_tell_frame "$@"
+  image=$told_image done_note=$told_note
+}
+framewise_tell_frame() {
   if [ "$2" = r ]; then rendered=$((rendered + 1)); else failed=$((failed + 1)); fi
   printf '%s\n' "$2" 2> /dev/null >> "$run_dir/tally"
   if [ "$2" = r ]; then
@@ -369,7 +380,7 @@ framewise_tell() {
       framewise_time_left $(((now - rendering) * (count - ended) / ended / 1000))
     fi
     framewise_say_frame "frame $1 of $frames, $image: $3 ($ended of $count done$left)"
-  elif framewise_say "frame $1 of $frames, $image: $3" 2> "$run_dir/message-$run_id"; then
+  elif { framewise_say "frame $1 of $frames, $image: $3" 2> "$run_dir/message-$run_id"; } 2> /dev/null; then
     # In one write, so that other renderers' lines do not come between the
     # lines of a log: bash writes a line at a time, cat what it reads.
     cat -- "$run_dir/message-$run_id" >&2
@@ -385,16 +396,43 @@ framewise_failed() {
 }
 
 # The per-frame command on image $1, in the background so that a signal is
-# acted on at once and stops it; its status, into after_status.
+# acted on at once and stops it, beside a guard that stops it should the
+# run end meanwhile; its status, into after_status.
 framewise_call_after() {
   framewise_hold
   (framewise_default_signals && framewise_going && framewise_after "$1") < /dev/null &
   after_pid=$!
+  framewise_guard "$after_pid" > /dev/null 2>&1 &
+  guard_pid=$!
   framewise_release
   framewise_wait "$after_pid"
   after_status=$waited
   after_pid=
+  # Not waited for: it ends by itself within a second.
+  kill -TERM "$guard_pid" 2> /dev/null
+  guard_pid=
   [ "$after_status" -eq 0 ]
+}
+
+# In the background beside program $1: once the run's main process has
+# ended, by any means, or the run no longer goes on, the program is
+# stopped, and killed a second later where it ignores that.
+framewise_guard() {
+  framewise_default_signals
+  napping=
+  trap 'if [ -n "$napping" ]; then kill "$napping" 2> /dev/null; fi; exit 0' TERM
+  while kill -0 "$1" 2> /dev/null; do
+    if ! kill -0 $$ 2> /dev/null || ! framewise_going; then
+      kill -TERM "$1" 2> /dev/null
+      sleep 1
+      kill -KILL "$1" 2> /dev/null
+      exit 0
+    fi
+    sleep 1 &
+    napping=$!
+    wait "$napping" 2> /dev/null
+    napping=
+  done
 }
 
 # Process $1 waited for to its end, its status into waited: a signal that
@@ -402,7 +440,7 @@ framewise_call_after() {
 # still there to wait for.
 framewise_wait() {
   while :; do
-    wait "$1"
+    wait "$1" 2> /dev/null
     waited=$?
     if [ "$waited" -le 128 ] || ! kill -0 "$1" 2> /dev/null; then return; fi
   done
@@ -425,51 +463,120 @@ framewise_exec() {
 # Frame $1's image into place, its per-frame command, its note, of the
 # values the run's include file gave it. Its time runs from the end of the
 # frame before, or from the start of the run. Fails, having said so, where
-# any of it fails.
+# any of it fails; with status 2, saying nothing, where the frame's claim
+# or the run itself is no longer this run's.
 framewise_finish() {
-  framewise_image "$1"
+  framewise_holds "$1" || return 2
   framewise_made_name "$1"
   framewise_now
   framewise_seconds $((now - frame_start))
   frame_start=$now
-  if [ ! -f "$made.$image_ext" ]; then framewise_failed "$1" "the renderer made no image"; return; fi
-  framewise_identity "$made.$image_ext" || { framewise_failed "$1" "cannot read its image"; return; }
+  # Each failure counts only where the frame is still this run's: a run
+  # stopped in the middle of this and taken over meanwhile finds its
+  # folder gone.
+  if [ ! -f "$made.$image_ext" ]; then
+    framewise_holds "$1" || return 2
+    framewise_failed "$1" "the renderer made no image"
+    return
+  fi
+  if ! framewise_identity "$made.$image_ext" 2> /dev/null; then
+    framewise_holds "$1" || return 2
+    framewise_failed "$1" "cannot read its image"
+    return
+  fi
   made_kept=$kept
-  mv -f -- "$made.$image_ext" "$image" || { framewise_failed "$1" "cannot move its image to $image"; return; }
+  if ! framewise_move "$made.$image_ext" "$image"; then
+    framewise_holds "$1" || return 2
+    framewise_failed "$1" "cannot move its image to $image${moved:+: $moved}"
+    return
+  fi
   # Read again in place: a move to another disk makes another file, and
   # another run may have put its own image there since.
   framewise_identity "$image" || identity=
   log=${image%.*}.log
   if [ -f "$log" ]; then rm -f -- "$log"; fi
   if [ "$after_command" -eq 1 ] && ! framewise_call_after "$image"; then
+    framewise_holds "$1" || return 2
     framewise_failed "$1" "the per-frame command failed with status $after_status"
     return
   fi
+  # A signal waits until the frame is noted and counted, so that the line
+  # of a stop counts it.
+  framewise_hold
   if [ -n "$identity" ] && [ "$kept" = "$made_kept" ]; then
     values=
     if [ "$variables" -gt 0 ]; then
       while IFS= read -r line; do values="$values${values:+
-}$line"; done < "$run_dir/values-$1"
+}$line"; done 2> /dev/null < "$run_dir/values-$1"
     fi
     framewise_note_text "$1" "$values" "$identity"
+    # Only while the frame is this run's: one stopped before this and taken
+    # over meanwhile notes nothing.
+    framewise_holds "$1" || { framewise_release; return 2; }
     # Written in place: a note cut short by a kill only matches nothing.
     if { [ -d "${done_note%/*}" ] || mkdir -p -- "${done_note%/*}"; } && printf '%s\n' "$note" > "$done_note"
     then :; else
       framewise_failed "$1" "cannot note it as done in .framewise.done"
-      return
+      framewise_release
+      return 1
     fi
   fi
   framewise_tell "$1" r "$took"
+  framewise_release
+}
+
+# The image $1 moved to its name $2, which it reaches only whole: where the
+# two stand on different file systems, through a name of its own beside
+# $2, since a copy cut short (by a full disk, say) would stand there
+# otherwise.
+# What mv said of a failure, into moved.
+framewise_move() {
+  if [ -n "$direct_move" ]; then
+    moved=`mv -f -- "$1" "$2" 2>&1` && return
+    moved=${moved#mv: }
+    return 1
+  fi
+  case $2 in
+    */*) moving=${2%/*}/.framewise-part-${2##*/} ;;
+    *) moving=.framewise-part-$2 ;;
+  esac
+  if moved=`mv -f -- "$1" "$moving" 2>&1 && mv -f -- "$moving" "$2" 2>&1`; then
+    moving=
+    return 0
+  fi
+  moved=${moved#mv: }
+  rm -f -- "$moving"
+  moving=
+  return 1
+}
+
+# Whether images move into place by a rename alone: the run's folder and
+# the images' stand on one file system. Into direct_move.
+framewise_check_moves() {
+  direct_move=
+  folder=.
+  case $image_root in */*) folder=${image_root%/*} ;; esac
+  if [ "$have_stat" -eq 1 ] && devices=`stat -c %d -- "$run_dir" "${folder:-/}" 2> /dev/null`; then
+    case $devices in
+      *[!0-9]*[!0-9]*) ;;
+      *)
+        if [ "${devices%%[!0-9]*}" = "${devices##*[!0-9]}" ]; then direct_move=1; fi
+        ;;
+    esac
+  fi
 }
 
 # In the background while the renderer runs: each frame that the renderer
 # has gone on past is finished at once. The stop file says the renderer has
 # ended, and USR1 cuts the nap short (one sent before the trap stands is
 # ignored, not fatal). A failure stops the renderer: no later frame of the
-# run is finished. It ends with the number of frames it finished, or 50
-# more where the frame after them failed; the time its last one ended goes
-# into the run's folder. A run being stopped ends it too, should its TERM
-# have been lost.
+# run is finished. So do the run's main process ending, by any means, the
+# run no longer going on (it was stopped, or another run took its frames
+# over), and a frame that takes longer than the frame timeout: then the
+# renderer has the grace to end, and is killed. It ends with the number of
+# frames it finished, or 50 more where the frame after them failed, or 120
+# where the frames are no longer this run's; the time its last one ended
+# goes into the run's folder.
 framewise_watch() {
   napping=
   trap 'stop=1; if [ -n "$napping" ]; then kill "$napping" 2>/dev/null; fi' USR1
@@ -478,16 +585,37 @@ framewise_watch() {
   claimed=
   stop=
   n=$1
+  naps=0
+  stopping_at=
   while :; do
     while [ "$n" -lt "$2" ] && framewise_moved_on "$n"; do
-      if ! framewise_finish "$n"; then
-        kill -TERM "$renderer_pid" 2>/dev/null
-        exit $((n - $1 + 50))
-      fi
+      framewise_finish "$n"
+      case $? in
+        0) ;;
+        2) framewise_end_renderer 1; exit 120 ;;
+        *)
+          kill -TERM "$renderer_pid" 2>/dev/null
+          exit $((n - $1 + 50))
+          ;;
+      esac
       n=$((n + 1))
       printf '%s\n' "$frame_start" 2> /dev/null > "$run_dir/next-$run_id"
     done
-    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_id" ] || ! framewise_going; then break; fi
+    if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_id" ]; then break; fi
+    if ! kill -0 $$ 2> /dev/null || ! framewise_going; then framewise_end_renderer 1; exit 120; fi
+    naps=$((naps + 1))
+    if [ -n "$stopping_at" ]; then
+      # A renderer past its time that ignores TERM is killed after the grace.
+      if [ "$naps" -ge "$stopping_at" ]; then kill -KILL "$renderer_pid" 2> /dev/null; fi
+    elif [ "$frame_timeout" -gt 0 ] && [ $((naps % naps_a_second)) -eq 0 ]; then
+      framewise_now
+      if [ "$frame_start" -lt "$renderer_start" ]; then frame_start=$renderer_start; fi
+      if [ $((now - frame_start)) -ge $((frame_timeout * 1000)) ]; then
+        printf '%s\n' "$n" 2> /dev/null > "$run_dir/timeout-$run_id"
+        kill -TERM "$renderer_pid" 2> /dev/null
+        stopping_at=$((naps + grace * naps_a_second))
+      fi
+    fi
     # Away from the script's output, which a caller may read to its end.
     sleep "$nap" > /dev/null 2>&1 &
     napping=$!
@@ -499,6 +627,14 @@ framewise_watch() {
   exit $((n - $1))
 }
 
+# The renderer stopped from its watcher, and killed $1 seconds later where
+# it ignores that.
+framewise_end_renderer() {
+  kill -TERM "$renderer_pid" 2> /dev/null || return 0
+  sleep "$1"
+  kill -KILL "$renderer_pid" 2> /dev/null
+}
+
 # The run's folder for frames $1 to $2, with the scene linked in where its
 # name needs it and the include file; fails, having said so, where it
 # cannot be made.
@@ -506,7 +642,11 @@ framewise_prepare_run() {
   # The last run's folder goes now; the last of all with the run's folder.
   if [ -n "$work" ]; then rm -rf -- "$work"; fi
   work=$run_dir/$run_id
-  mkdir -- "$work" || { framewise_failed "$1" "cannot make a folder in $run_dir"; return; }
+  if mkdir -- "$work" 2> /dev/null; then :; else
+    framewise_goes_on || return
+    framewise_failed "$1" "cannot make a folder in $run_dir"
+    return
+  fi
   if [ "$library_arg" = ../.. ]; then :; elif ln -s -- "$scene_path" "$work/$scene_arg" &&
     ln -s -- "$scene_dir" "$work/$library_arg"; then :; else
     framewise_failed "$1" "cannot link the scene into $work"
@@ -519,17 +659,18 @@ framewise_prepare_run() {
   esac
   if [ "$1" -eq "$2" ]; then
     framewise_record "$1" || { framewise_failed "$1" "$fault"; return; }
-    if printf '%s\n' "$record" > "$work/$include" && printf '%s\n' "$values" > "$run_dir/values-$1"
+    if { printf '%s\n' "$record" > "$work/$include" && printf '%s\n' "$values" > "$run_dir/values-$1"; } 2> /dev/null
     then :; else
+      framewise_goes_on || return
       framewise_failed "$1" "cannot write the include file"
       return
     fi
   else
-    framewise_run_include "$1" "$2" > "$work/$include"
+    { framewise_run_include "$1" "$2" > "$work/$include"; } 2> /dev/null
     case $? in
       0) ;;
       3) framewise_failed "$1" "$0 has changed since this run began; run it again" ;;
-      *) framewise_failed "$1" "cannot write the include file" ;;
+      *) framewise_goes_on && framewise_failed "$1" "cannot write the include file" ;;
     esac
   fi
 }
@@ -571,7 +712,8 @@ framewise_start_watcher() {
     # The pause between looks for finished frames: a tenth of a second
     # where sleep takes fractions.
     nap=0.1
-    sleep 0.01 2>/dev/null || nap=1
+    naps_a_second=10
+    if ! sleep 0.01 2>/dev/null; then nap=1 naps_a_second=1; fi
   fi
   trap '' USR1
   framewise_hold
@@ -582,16 +724,20 @@ framewise_start_watcher() {
 }
 
 # The watcher told to stop and waited for; how many frames it finished,
-# into watched, and whether it stopped on a failure, into watch_failed.
+# into watched, whether it stopped on a failure, into watch_failed, and
+# whether the frames are no longer this run's, into lost_frames.
 framewise_stop_watcher() {
   true 2> /dev/null > "$run_dir/stop-$run_id"
   kill -USR1 "$watcher_pid" 2>/dev/null
-  wait "$watcher_pid"
-  watched=$?
+  framewise_wait "$watcher_pid"
+  watched=$waited
   watcher_pid=
   watch_failed=
-  # More than 100: ended by a signal, which only a run being stopped sends.
-  if [ "$watched" -ge 100 ]; then
+  if [ "$watched" -eq 120 ]; then
+    watched=0
+    framewise_lost
+  elif [ "$watched" -gt 100 ]; then
+    # Ended by a signal, which only a run being stopped sends.
     watched=0 watch_failed=1
   elif [ "$watched" -ge 50 ]; then
     watched=$((watched - 50)) watch_failed=1
@@ -601,43 +747,63 @@ framewise_stop_watcher() {
   if [ -f "$run_dir/next-$run_id" ]; then read -r frame_start < "$run_dir/next-$run_id"; fi
 }
 
+# Whether this run still goes on, and its frames are its own; else, as
+# where another run took them over, framewise_lost.
+framewise_goes_on() {
+  if [ -z "$lost_frames" ] && [ -e "$run_dir/going" ] && kill -0 $$ 2> /dev/null; then return 0; fi
+  framewise_lost
+}
+# The frames are no longer this run's: nothing more is done with them, and
+# the main process finds a note of it.
+framewise_lost() {
+  lost_frames=1
+  true 2> /dev/null > "$run_dir/lost"
+  return 1
+}
+
 # Frames $1 to $2 in one start of the renderer. A failing frame ends the run
 # there: its log is kept beside its image, and no later frame of the run is
-# finished. Fails where a frame failed.
+# finished. Fails where a frame failed, or the frames are no longer this
+# run's.
 framewise_run() {
   starts=$((starts + 1))
-  run_id=$worker-$starts
+  run_id=$round-$worker-$starts
   framewise_prepare_run "$1" "$2" || return
+  framewise_now
+  renderer_start=$now
   framewise_start_renderer "$1" "$2"
-  if [ "$1" -lt "$2" ]; then framewise_start_watcher "$1" "$2"; fi
-  wait "$renderer_pid"
-  render_status=$?
+  framewise_start_watcher "$1" "$2"
+  framewise_wait "$renderer_pid"
+  render_status=$waited
   renderer_pid=
-  n=$1
-  if [ -n "$watcher_pid" ]; then
-    framewise_stop_watcher
-    n=$(($1 + watched))
-    if [ -n "$watch_failed" ]; then return 1; fi
-  fi
+  framewise_stop_watcher
+  n=$(($1 + watched))
+  framewise_goes_on || return 1
+  if [ -n "$watch_failed" ]; then return 1; fi
   if [ "$render_status" -eq 0 ]; then
     while [ "$n" -le "$2" ]; do
-      framewise_finish "$n" || return
+      framewise_finish "$n" || { if [ $? -eq 2 ]; then framewise_lost; fi; return 1; }
       n=$((n + 1))
     done
     return 0
   fi
   while [ "$n" -le "$2" ] && { framewise_moved_on "$n" || framewise_ended_whole "$n"; }; do
-    framewise_finish "$n" || return
+    framewise_finish "$n" || { if [ $? -eq 2 ]; then framewise_lost; fi; return 1; }
     n=$((n + 1))
   done
+  framewise_holds "$n" || { framewise_lost; return; }
   framewise_image "$n"
   log=${image%.*}.log
-  if [ -z "$verbose" ] && mv -f -- "$work/render.log" "$log"; then
+  why="the renderer ended with status $render_status"
+  if [ -f "$run_dir/timeout-$run_id" ]; then
+    why="it took longer than the frame timeout, $frame_timeout s, and its renderer was stopped"
+  fi
+  if [ -z "$verbose" ] && mv -f -- "$work/render.log" "$log" 2> /dev/null; then
     log_end=`tail -n 12 -- "$log" | sed 's/^/    /'`
-    framewise_failed "$n" "the renderer ended with status $render_status; its log, $log, ends:
+    framewise_failed "$n" "$why; its log, $log, ends:
 $log_end"
   else
-    framewise_failed "$n" "the renderer ended with status $render_status"
+    framewise_failed "$n" "$why"
   fi
 }
 
@@ -647,10 +813,9 @@ $log_end"
 framewise_work() {
   run_number=0
   starts=0
-  run_id=$worker-0
   while read -r first last; do
     run_number=$((run_number + 1))
-    if [ "$failed" -gt 0 ] || [ -e "$run_dir/failed" ] || ! framewise_going; then break; fi
+    if [ "$failed" -gt 0 ] || [ -e "$run_dir/failed" ] || ! framewise_goes_on; then break; fi
     if [ "$jobs" -eq 1 ] || mkdir -- "$run_dir/taken-$round-$run_number" 2>/dev/null; then
       framewise_take_frames "$first" "$last"
     fi
@@ -715,17 +880,21 @@ framewise_count_others() {
 # --- Sharing the folder with other runs
 #
 # A frame is claimed by making its folder in .framewise.claims, under its
-# image's name, holding the name of the claiming run's private folder; mkdir
-# either makes a folder or fails, on NFS too, so one run alone holds a
-# frame. A live run says so every beat seconds by writing its folder's file
-# alive, and its file life names its machine's boot, its process namespace
-# and its process. The run that holds a claim is gone where its folder is
-# gone, or it ran in this very boot and namespace and its process is gone,
-# or it has said nothing for silence_limit seconds, told by the times the
-# shared file system gives its file and this run's own, so that machines'
-# clocks need not agree. Its claims are then taken over, and its folder
-# removed: a run on another machine, or in another namespace of this one,
-# that still lives is never disturbed.
+# image's name, and in it an empty file named as the claiming run's private
+# folder; mkdir either makes a folder or fails, on NFS too, so one run alone
+# holds a frame. A run lets go of its claims by removing its own files in
+# them and then the claims' folders where they stand empty: a claim that
+# another run has taken over holds that run's file, so it stays theirs.
+# A live run says so every beat seconds by writing a new count into its
+# folder's file alive, and its file life names its machine's boot, its
+# process namespace and its process where its /proc is its own. The run
+# that holds a claim is gone where its folder is gone, or it ran in this
+# very boot and namespace and its process is gone, or this run has watched
+# its sign of life stand unchanged for silence_limit seconds of this
+# machine's clock: no file's time decides it, so machines' clocks need not
+# agree. Its claims are then taken over, and its folder removed where it
+# carries a run's mark: a run on another machine, or in another namespace
+# of this one, that still lives is never disturbed.
 
 # Frame $1's claim, into claim.
 framewise_claim_name() {
@@ -733,10 +902,22 @@ framewise_claim_name() {
   claim=.framewise.claims/${image#/}
 }
 
+# The run holding claim $1, into holder: the name of its file there, or
+# nothing where the claim holds none.
+framewise_holder() {
+  holder=
+  set +f
+  for entry in "$1"/.framewise-*; do
+    if [ -e "$entry" ]; then holder=${entry##*/}; fi
+  done
+  set -f
+}
+
 # Frames $1 to $2 claimed for this run where no live run holds them: those
 # claimed, into claimed, those of them with a note, into noted, and those
-# that another run holds, into passed. Fails, having said so, where a claim
-# cannot be made.
+# that another run holds, into passed. A claim that its holder lets go of
+# while this run looks at it is tried again: a frame fails only where its
+# claim cannot be made at all, having said so.
 framewise_claim_frames() {
   claimed=
   noted=
@@ -745,75 +926,98 @@ framewise_claim_frames() {
   n=$1
   while [ "$n" -le "$2" ]; do
     framewise_claim_name "$n"
-    # Another run that ends removes the claims' folders it finds empty, so
-    # they are made again where that happened just now.
-    mine=
+    outcome=
     tries=0
     framewise_hold
-    while [ "$tries" -lt 3 ]; do
-      if mkdir -- "$claim" 2> /dev/null; then mine=1; break; fi
-      if [ -d "$claim" ]; then break; fi
-      mkdir -p -- "${claim%/*}" 2> /dev/null
+    while [ "$tries" -lt 20 ]; do
       tries=$((tries + 1))
+      if mkdir -- "$claim" 2> /dev/null ||
+        { [ -d "$claim" ] && framewise_claim_stale "$claim" && framewise_take_over "$claim"; }; then
+        # Another run that lets go may remove the folder before this run's
+        # file is in it: then it is claimed again.
+        if : 2> /dev/null > "$claim/$run_dir"; then outcome=mine; break; fi
+        continue
+      fi
+      if [ -d "$claim" ]; then
+        framewise_holder "$claim"
+        # One that its holder named is held; an empty one is being claimed
+        # or let go just now, unless it has stood empty past the silence.
+        if [ -n "$holder" ] || ! framewise_claim_stale "$claim"; then outcome=held; break; fi
+        continue
+      fi
+      # Another run that ends removes the claims' folders it finds empty.
+      mkdir -p -- "${claim%/*}" 2> /dev/null
     done
-    if [ -n "$mine" ] || { [ -d "$claim" ] && framewise_claim_stale "$claim" && framewise_take_over "$claim"; }
-    then
-      claimed="$claimed $n"
-      framewise_release
-      printf '%s\n' "$run_dir" 2> /dev/null > "$claim/by" || {
+    case $outcome in
+      mine)
+        claimed="$claimed $n"
+        framewise_release
+        if [ -s "$done_note" ]; then noted="$noted $n"; fi
+        ;;
+      held)
+        framewise_release
+        passed="$passed $n"
+        ;;
+      *)
+        framewise_release
         framewise_failed "$n" "cannot claim it in .framewise.claims"
         return 1
-      }
-      if [ -s "$done_note" ]; then noted="$noted $n"; fi
-    elif framewise_release && [ -d "$claim" ]; then
-      passed="$passed $n"
-    else
-      framewise_failed "$n" "cannot claim it in .framewise.claims"
-      return 1
-    fi
+        ;;
+    esac
     n=$((n + 1))
   done
 }
 
-# This run's claims, those of claimed, let go.
+# This run's claims, those of claimed, let go: its own files in them go,
+# then the folders that stand empty, in one program each.
 framewise_let_go() {
   if [ -z "$claimed" ]; then return 0; fi
   set --
   for n in $claimed; do
     framewise_claim_name "$n"
-    set -- "$@" "$claim"
+    set -- "$@" "$claim/$run_dir"
   done
-  rm -rf -- "$@"
+  rm -f -- "$@" 2> /dev/null
+  for entry; do
+    shift
+    set -- "$@" "${entry%/*}"
+  done
+  rmdir -- "$@" 2> /dev/null
   claimed=
 }
 
+# Whether frame $1's claim still holds this run's file, and the run is
+# still its own: else another run took it over while this one was silent.
+framewise_holds() {
+  framewise_claim_name "$1"
+  [ -e "$claim/$run_dir" ] && [ -e "$run_dir/going" ] && kill -0 $$ 2> /dev/null
+}
+
 # Whether the claim $1 is held by a run that is gone: one that never named
-# itself in it (cut short as it claimed) by the claim's own silence.
+# itself in it (cut short as it claimed) by the claim's own silence, as
+# this run watches it.
 framewise_claim_stale() {
-  holder=
-  if [ -f "$1/by" ]; then read -r holder < "$1/by" || holder=; fi
-  if [ -z "$holder" ]; then framewise_silent "$1"; return; fi
+  framewise_holder "$1"
+  if [ -z "$holder" ]; then framewise_silent "$1" "claim ${1#.framewise.claims/}" -; return; fi
   framewise_gone "$holder"
 }
 
-# Claim $1, held by holder, a run that is gone, removed, and the gone
-# run's folder with it. Where another run has taken it over in the
-# meantime and claimed it afresh, it is put back, and stays theirs.
+# Claim $1, held by holder (or by no run), a run that is gone, removed,
+# and the gone run's folder with it. Where another run has taken it over
+# in the meantime and claimed it afresh, it is put back, and stays theirs.
 framewise_clear_claim() {
   away=$1.gone-${run_dir#.framewise-}
   mv -- "$1" "$away" 2> /dev/null || return 1
-  was=
-  if [ -f "$away/by" ]; then read -r was < "$away/by" || was=; fi
+  was=$holder
+  framewise_holder "$away"
   if [ "$was" != "$holder" ]; then
     if [ ! -e "$1" ]; then mv -- "$away" "$1" 2> /dev/null; fi
     rm -rf -- "$away"
+    holder=$was
     return 1
   fi
   rm -rf -- "$away"
-  case $holder in
-    */* | "$run_dir") ;;
-    .framewise-?*) if [ -d "$holder" ]; then rm -rf -- "$holder"; fi ;;
-  esac
+  if [ -n "$holder" ] && [ "$holder" != "$run_dir" ]; then framewise_remove_run_dir "$holder"; fi
 }
 
 # Claim $1, held by holder, a run that is gone, made this run's.
@@ -835,6 +1039,15 @@ framewise_clear_claims() {
   done
 }
 
+# Run folder $1 removed where it carries a run's mark, its own name: a
+# folder that no run of a script made is never removed, whatever its name.
+framewise_remove_run_dir() {
+  case $1 in */* | "$run_dir") return 1 ;; esac
+  if [ -f "$1/mark" ] && read -r their_mark < "$1/mark" && [ "${their_mark%% *}" = "$1" ]; then
+    rm -rf -- "$1"
+  fi
+}
+
 # Whether the run of private folder $1 is gone, as told above; the last
 # run judged, into judged, is not judged again until judged is emptied.
 framewise_gone() {
@@ -846,24 +1059,36 @@ framewise_gone() {
     [ "$their_boot $their_space" = "${life% *}" ] && [ -n "${their_pid##*[!0-9]*}" ] && [ ! -d "/proc/$their_pid" ]; then
     return 0
   fi
-  if [ -f "$1/alive" ]; then framewise_silent "$1/alive"; else framewise_silent "$1"; fi && return 0
+  their_sign=-
+  if [ -f "$1/alive" ]; then read -r their_sign < "$1/alive" || their_sign=-; fi
+  framewise_silent "$1" "run $1" "$their_sign" && return 0
   judged_gone=1
   return 1
 }
 
-# Whether the file $1 has not changed for silence_limit seconds: its time
-# against that of this run's own file alive, both given by the file
-# system that holds them, where stat tells times; else against this
-# machine's clock.
+# Whether the thing $1, whose sign of life reads $3 now, has shown this run
+# the same sign for silence_limit seconds of this machine's clock; what
+# this run has seen of it stands under its name $2 in the run's file seen,
+# which every process of the run shares. How long it has yet to stay
+# silent, into silent_left.
 framewise_silent() {
-  if [ "$have_stat" -eq 1 ]; then
-    times=`stat -c %Y -- "$1" "$run_dir/alive" 2> /dev/null` || return 1
-    their_time=${times%%[!0-9]*}
-    [ $((${times##*[!0-9]} - their_time)) -ge "$silence_limit" ]
-  else
-    old=`find "$1" -prune -mmin +$((silence_limit / 60)) 2> /dev/null`
-    [ -n "$old" ]
+  seen_at=
+  if [ -f "$run_dir/seen" ]; then
+    while read -r seen_sign seen_time seen_name; do
+      if [ "$seen_name" = "$2" ]; then seen_at="$seen_sign $seen_time"; fi
+    done < "$run_dir/seen"
   fi
+  now=`date +%s`
+  case $seen_at in
+    "$3 "*) seen_at=${seen_at#* } ;;
+    *)
+      printf '%s %s %s\n' "$3" "$now" "$2" 2> /dev/null >> "$run_dir/seen"
+      silent_left=$silence_limit
+      return 1
+      ;;
+  esac
+  silent_left=$((seen_at + silence_limit - now))
+  [ "$silent_left" -le 0 ]
 }
 
 # Every beat seconds in the background, while the run goes on and the
@@ -887,60 +1112,156 @@ framewise_beat() {
     ticks=$((ticks + 1))
     sleep 1 &
     napping=$!
-    wait "$napping"
+    wait "$napping" 2> /dev/null
     napping=
   done
 }
 
-# Until none of the frames passed over is held by a live run any more, a
-# look every second; a signal stops the wait.
+# Until one of the frames passed over is held by a live run no more, a look
+# every second, the first look after a second where the last round took
+# none of them; a signal stops the wait. Each run that holds them is named
+# as the wait for it begins: its machine, its process, and when its frames
+# are taken over should it stay silent.
 framewise_await_claims() {
+  if [ "$1" -eq 0 ]; then framewise_nap; fi
   while :; do
     judged=
-    busy=
     for n in $passed; do
       framewise_claim_name "$n"
       if [ -d "$claim" ] && ! framewise_claim_stale "$claim"; then
-        busy=1
-        break
+        case " $told " in
+          *" ${holder:--} "*) ;;
+          *)
+            told="$told ${holder:--}"
+            framewise_tell_holder
+            ;;
+        esac
+      else
+        return 0
       fi
     done
-    if [ -z "$busy" ]; then return 0; fi
-    framewise_hold
-    sleep 1 > /dev/null 2>&1 &
-    napper_pid=$!
-    framewise_release
-    wait "$napper_pid" 2> /dev/null
-    napper_pid=
+    framewise_nap
   done
+}
+
+# A second's nap that a signal cuts short.
+framewise_nap() {
+  framewise_hold
+  sleep 1 > /dev/null 2>&1 &
+  napper_pid=$!
+  framewise_release
+  wait "$napper_pid" 2> /dev/null
+  napper_pid=
+}
+
+# The line for a wait on the run holder, or on a claim that names none,
+# which holds frames of held_frames.
+framewise_tell_holder() {
+  framewise_time_left "${silent_left:-$silence_limit}"
+  left=${left#, about }
+  left=${left% left}
+  if [ -z "$holder" ]; then
+    framewise_say "waiting for another run to end $held_frames: frame $n is being claimed, and is taken over if its claim stays empty $left more"
+    return
+  fi
+  held_by=${holder#.framewise-}
+  held_pid=${held_by#*-}
+  held_host=${held_by%%-*}
+  held_pid=${held_pid%%-*}
+  framewise_say "waiting for another run to end $held_frames: process $held_pid on $held_host holds frame $n, and its frames are taken over if it stays silent $left more"
 }
 
 # --- Stopping
 
-# The processes numbered, stopped and waited for.
+# The run's own subshells $1 (workers, a watcher, the beat) and the
+# programs $2 (renderers, per-frame commands, naps) stopped by TERM and
+# waited for. A program that ignores TERM is killed after the grace; a
+# second signal meanwhile kills the programs at once, and is passed on to
+# the subshells, which do the same with theirs.
 framewise_stop() {
-  for pid; do kill -TERM "$pid" 2>/dev/null; done
-  for pid; do wait "$pid" 2>/dev/null; done
-}
-
-# What is running stops, is waited for, and the run's folder goes: never a
-# folder that this run did not make.
-framewise_clean() {
-  if [ -n "$run_dir" ]; then rm -f -- "$run_dir/going"; fi
+  relaying=$1
+  killing=$2
   # Numbers only, split at blanks; an empty one drops out.
   # shellcheck disable=SC2086
-  framewise_stop $renderer_pid $watcher_pid $after_pid $workers $napper_pid
+  set -- $1 $2
+  if [ $# -eq 0 ]; then return 0; fi
+  for pid; do kill -TERM "$pid" 2>/dev/null; done
+  killer_pid=
+  if [ -n "$killing" ]; then
+    framewise_hold
+    # Numbers only, split at blanks.
+    # shellcheck disable=SC2086
+    framewise_kill_later "$grace" $killing > /dev/null 2>&1 &
+    killer_pid=$!
+    framewise_release
+  fi
+  for pid; do framewise_wait "$pid"; done
+  # Not waited for: it ends by itself once the programs have.
+  if [ -n "$killer_pid" ]; then kill -TERM "$killer_pid" 2> /dev/null; fi
+  killer_pid=
+  relaying=
+  killing=
+}
+# The second signal of a stop.
+framewise_hurry() {
+  for pid in $killing; do kill -KILL "$pid" 2> /dev/null; done
+  for pid in $relaying; do kill -TERM "$pid" 2> /dev/null; done
+}
+# In the background: the processes named after $1 killed where any of them
+# is still there $1 seconds on; it ends as soon as none is. Started while
+# a signal is held, so that one sent to it before its own handling stands
+# is lost rather than taken for the script's.
+framewise_kill_later() {
+  framewise_default_signals
+  napping=
+  trap 'if [ -n "$napping" ]; then kill "$napping" 2> /dev/null; fi; exit 0' TERM
+  after=$1
+  shift
+  while [ "$after" -gt 0 ]; do
+    framewise_any_of "$@" || exit 0
+    sleep 1 &
+    napping=$!
+    wait "$napping" 2> /dev/null
+    napping=
+    after=$((after - 1))
+  done
+  kill -KILL "$@" 2> /dev/null
+  exit 0
+}
+# Whether any of the processes numbered is still there.
+framewise_any_of() {
+  for pid; do
+    if kill -0 "$pid" 2> /dev/null; then return 0; fi
+  done
+  return 1
+}
+
+# What is running stops, is waited for, and the run's folder goes, where
+# it is still this run's: never a folder that this run did not make.
+framewise_clean() {
+  framewise_clean_processes
+  framewise_clean_folder
+}
+framewise_clean_processes() {
+  if [ -n "$run_dir" ]; then rm -f -- "$run_dir/going"; fi
+  framewise_stop "$workers $watcher_pid" "$renderer_pid $after_pid $guard_pid $napper_pid"
   renderer_pid=
   watcher_pid=
   after_pid=
+  guard_pid=
   workers=
   napper_pid=
+  # An image on its way to its name never stays half there.
+  if [ -n "$moving" ]; then rm -f -- "$moving"; fi
   framewise_let_go
   # The sign of life goes last: once it stops, other runs may take over.
-  # shellcheck disable=SC2086
-  framewise_stop $beater_pid
+  framewise_stop "$beater_pid" ""
   beater_pid=
-  if [ -n "$run_dir" ]; then rm -rf -- "$run_dir"; fi
+}
+framewise_clean_folder() {
+  if [ -n "$run_dir" ] && [ -f "$run_dir/mark" ] && read -r own_mark < "$run_dir/mark" && [ "$own_mark" = "$mark" ]; then
+    rm -rf -- "$run_dir"
+  fi
   # The claims' folders, where they stand empty.
   framewise_claim_name 1
   rmdir -p -- "${claim%/*}" 2> /dev/null
@@ -948,18 +1269,22 @@ framewise_clean() {
 }
 
 # Stopped by signal $1: a frame's line on a terminal goes too, and the
-# script ends by that signal. The signal is ignored meanwhile, so that a
-# broken pipe to standard error does not come back while cleaning up.
+# script ends by that signal. A second signal meanwhile hurries the stop;
+# a broken pipe is ignored, so that one to standard error does not come
+# back while cleaning up.
 framewise_stopped() {
-  trap '' "$1"
-  # The last line: where the run stood, read before its folder goes.
+  if [ "$1" = PIPE ]; then trap '' PIPE; fi
+  on_signal=framewise_hurry
+  framewise_clean_processes
+  # The last line: where the run stood once every process has ended,
+  # read before its folder goes.
   stood=
   if [ -n "$run_dir" ]; then
     tally_size=`{ wc -c < "$run_dir/tally"; } 2> /dev/null || echo 0`
     ended=$((tally_size / 2))
     stood="stopped by SIG$1 with $ended of $count frames rendered ($skipped done before); run the script again to render the rest"
   fi
-  framewise_clean
+  framewise_clean_folder
   if [ -n "$stood" ]; then framewise_say "$stood"; else printf %s "$line_start" >&2 2> /dev/null; fi
   trap - "$1"
   kill -s "$1" $$
@@ -975,11 +1300,11 @@ framewise_stopped() {
 }
 
 # A worker or watcher stopped by the script: its renderer, watcher and
-# per-frame command stop and are waited for.
+# per-frame command stop and are waited for, and its claims go.
 framewise_clean_worker() {
-  # Numbers only, split at blanks; an empty one drops out.
-  # shellcheck disable=SC2086
-  framewise_stop $renderer_pid $watcher_pid $after_pid
+  on_signal=framewise_hurry
+  framewise_stop "$watcher_pid" "$renderer_pid $after_pid $guard_pid"
+  if [ -n "$moving" ]; then rm -f -- "$moving"; fi
   framewise_let_go
   exit 143
 }
@@ -1028,8 +1353,8 @@ framewise_going() {
 }
 
 # The run's folder, named for this machine and this run's number, with its
-# file life and its first sign of life; one left by another run of the
-# same number (used again in a container, say) is passed over. Then the
+# mark, its file life and its first sign of life; one left by another run of
+# the same number (used again in a container, say) is passed over. Then the
 # folders of runs that are gone, as framewise_gone tells, are removed, and
 # the sign of life goes on in the background, in beater_pid.
 framewise_make_run_dir() {
@@ -1039,6 +1364,7 @@ framewise_make_run_dir() {
   esac
   attempt=0
   name=.framewise-$host-$$
+  framewise_now
   framewise_hold
   until mkdir -- "$name" 2>/dev/null; do
     attempt=$((attempt + 1))
@@ -1046,22 +1372,26 @@ framewise_make_run_dir() {
     name=.framewise-$host-$$-$attempt
   done
   run_dir=$name
+  # The mark: the folder's name, which tells a run's folder from any other,
+  # and this start's own time, which tells this run's from one that took
+  # its name after it.
+  mark="$run_dir $now"
+  printf '%s\n' "$mark" 2> /dev/null > "$run_dir/mark"
   framewise_release
-  { true > "$run_dir/going" && true > "$run_dir/alive"; } || framewise_fail "cannot write in $run_dir"
-  # The boot and the process namespace as /proc tells them, where it does.
+  { [ -s "$run_dir/mark" ] && true > "$run_dir/going" && printf '0\n' > "$run_dir/alive"; } ||
+    framewise_fail "cannot write in $run_dir"
+  # The boot and the process namespace as /proc tells them, where /proc is
+  # this process's own: in a namespace that sees another's /proc, process
+  # numbers there are not this namespace's.
   life=
-  if [ -r /proc/sys/kernel/random/boot_id ] && read -r boot < /proc/sys/kernel/random/boot_id &&
+  own_pid=
+  if [ -r /proc/self/stat ]; then read -r own_pid _ < /proc/self/stat || own_pid=; fi
+  if [ "$own_pid" = "$$" ] && [ -r /proc/sys/kernel/random/boot_id ] && read -r boot < /proc/sys/kernel/random/boot_id &&
     space=`readlink /proc/self/ns/pid 2> /dev/null` && [ -n "$boot" ] && [ -n "$space" ]; then
     life="$boot $space $$"
   fi
   if [ -n "$life" ]; then printf '%s\n' "$life" > "$run_dir/life" || framewise_fail "cannot write in $run_dir"; fi
-  set +f
-  judged=
-  for old in .framewise-*; do
-    case $old in .framewise-*-[0-9]*) ;; *) continue ;; esac
-    if [ -d "$old" ] && [ "$old" != "$run_dir" ] && framewise_gone "$old"; then rm -rf -- "$old"; fi
-  done
-  set -f
+  framewise_sweep
   if [ -d .framewise.claims ]; then framewise_clear_claims; fi
   framewise_hold
   framewise_beat < /dev/null > /dev/null 2>&1 &
@@ -1069,11 +1399,24 @@ framewise_make_run_dir() {
   framewise_release
 }
 
+# The folders of runs that are gone removed; those this run has not yet
+# watched long enough stay.
+framewise_sweep() {
+  set +f
+  judged=
+  for old in .framewise-*; do
+    if [ -d "$old" ] && [ "$old" != "$run_dir" ] && [ -f "$old/mark" ] && framewise_gone "$old"; then
+      framewise_remove_run_dir "$old"
+    fi
+  done
+  set -f
+}
+
 # --- The command line
 
 framewise_usage() {
-  printf '%s\n' "usage: $0 [-j N] [--force] [--draft] [--verbose] [--order spread] [FRAMES]..." \
-    "       $0 --array-task [--frames-per-task K] [-j N] [--force] [--draft] [--verbose]" \
+  printf '%s\n' "usage: $0 [-j N] [--force] [--draft] [--verbose] [--order spread] [--frame-timeout S] [FRAMES]..." \
+    "       $0 --array-task [--frames-per-task K] [-j N] [--force] [--draft] [--verbose] [--frame-timeout S]" \
     "       $0 --include FRAME" \
     "Renders the frames named, numbered 1 to $frames, or all of them; a frame" \
     "that this job has made is skipped unless --force is given. FRAMES is a" \
@@ -1088,12 +1431,15 @@ framewise_usage() {
     "  and so on, so that a run stopped early has sampled the whole motion;" \
     "  --order asked (the default) renders them in the order named." \
     "--verbose: the renderer's own output instead of a log per run of frames." \
+    "--frame-timeout S: a frame that renders for more than S seconds has its" \
+    "  renderer stopped, and fails; 0, the job's own unless it sets one, for none." \
     "--array-task: the frames of this task of an array job, from the" \
     "  scheduler's index (SLURM_ARRAY_TASK_ID, SGE_TASK_ID, PBS_ARRAY_INDEX," \
     "  LSB_JOBINDEX from 1; JOB_COMPLETION_INDEX, AWS_BATCH_JOB_ARRAY_INDEX" \
     "  from 0): task I renders frames (I-1)*K+1 to I*K, K being $per_task unless" \
     "  --frames-per-task says; where the array has a step S (SLURM_ARRAY_TASK_STEP," \
-    "  SGE_TASK_STEPSIZE, LSB_JOBINDEX_STEP), tasks I to I+S-1." \
+    "  SGE_TASK_STEPSIZE, LSB_JOBINDEX_STEP), tasks I to I+S-1, up to the array's" \
+    "  last (SLURM_ARRAY_TASK_MAX, SGE_TASK_LAST, LSB_JOBINDEX_END)." \
     "--include FRAME: that frame's include file, on standard output."
 }
 
@@ -1108,6 +1454,10 @@ framewise_options() {
   verbose=
   jobs=1
   list=
+  # A frame timeout of the job's, where its head sets one.
+  frame_timeout=${job_frame_timeout:-0}
+  framewise_number "$frame_timeout" || framewise_fail "not a frame timeout: $frame_timeout" 2
+  frame_timeout=$n
   while [ $# -gt 0 ]; do
     case $1 in
       --help)
@@ -1123,6 +1473,18 @@ framewise_options() {
         framewise_count "$1" "$2"
         if [ "$1" = --frames-per-task ]; then per_task=$n; else jobs=$n; fi
         shift
+        ;;
+      --frame-timeout | --frame-timeout=*)
+        case $1 in
+          *=*) seconds=${1#*=} ;;
+          *)
+            [ $# -gt 1 ] || framewise_fail "--frame-timeout needs a number of seconds" 2
+            seconds=$2
+            shift
+            ;;
+        esac
+        framewise_number "$seconds" || framewise_fail "--frame-timeout needs a number of seconds, 0 for none, not: $seconds" 2
+        frame_timeout=$n
         ;;
       -j?*)
         framewise_count -j "${1#-j}"
@@ -1160,17 +1522,20 @@ framewise_options() {
 # counts from 1, or from 0 for the two that count so. Where the scheduler
 # gives a task a step of the array (Slurm's --array=1-99:10, Grid Engine's
 # -t 1-99:10, LSF's [1-99:10]), the task renders the tasks of its whole
-# step: task I of step S, tasks I to I+S-1.
+# step, task I of step S tasks I to I+S-1, but none past the array's last
+# task where the scheduler tells it. An index past the job's tasks is a
+# fault of the array's, status 2.
 framewise_task_frames() {
   step=
+  array_last=
   if [ -n "${SLURM_ARRAY_TASK_ID:-}" ]; then
-    index=$SLURM_ARRAY_TASK_ID step=${SLURM_ARRAY_TASK_STEP:-}
+    index=$SLURM_ARRAY_TASK_ID step=${SLURM_ARRAY_TASK_STEP:-} array_last=${SLURM_ARRAY_TASK_MAX:-}
   elif [ -n "${SGE_TASK_ID:-}" ]; then
-    index=$SGE_TASK_ID step=${SGE_TASK_STEPSIZE:-}
+    index=$SGE_TASK_ID step=${SGE_TASK_STEPSIZE:-} array_last=${SGE_TASK_LAST:-}
   elif [ -n "${PBS_ARRAY_INDEX:-}" ]; then
     index=$PBS_ARRAY_INDEX
   elif [ -n "${LSB_JOBINDEX:-}" ]; then
-    index=$LSB_JOBINDEX step=${LSB_JOBINDEX_STEP:-}
+    index=$LSB_JOBINDEX step=${LSB_JOBINDEX_STEP:-} array_last=${LSB_JOBINDEX_END:-}
   else
     index=
     from_zero=${JOB_COMPLETION_INDEX:-${AWS_BATCH_JOB_ARRAY_INDEX:-}}
@@ -1180,10 +1545,20 @@ framewise_task_frames() {
     fi
   fi
   [ -n "$index" ] || framewise_fail "--array-task: no array index is set" 2
-  # A step that is no count (Grid Engine's "undefined" outside an array) is 1.
+  # A step or a last task that is no count (Grid Engine's "undefined"
+  # outside an array) says nothing.
   if framewise_number "$step" && [ "$n" -gt 0 ]; then step=$n; else step=1; fi
+  if framewise_number "$array_last" && [ "$n" -gt 0 ]; then array_last=$n; else array_last=; fi
   if framewise_number "$index" && [ "$n" -gt 0 ]; then :; else framewise_fail "not an array index: $index" 2; fi
-  last=$(((n + step - 1) * per_task))
+  tasks=$(((frames + per_task - 1) / per_task))
+  if [ "$n" -gt "$tasks" ]; then
+    framewise_fail "array task $n is past this job's $tasks tasks of $per_task frame(s) each" 2
+  fi
+  last_task=$((n + step - 1))
+  if [ -n "$array_last" ] && [ "$last_task" -gt "$array_last" ] && [ "$array_last" -ge "$n" ]; then
+    last_task=$array_last
+  fi
+  last=$((last_task * per_task))
   if [ "$last" -gt "$frames" ]; then last=$frames; fi
   framewise_add_frames "$(((n - 1) * per_task + 1))" "$last"
 }
@@ -1313,6 +1688,8 @@ framewise_share_cores() {
 # their number: the notes, the records and the images' identities are read
 # together.
 framewise_decide() {
+  before=
+  if [ -n "$force" ] && [ -z "${3:-}" ]; then before=$run_dir/before; fi
   todo=`framewise_script=$0 awk '
     function image_name(frame,  number) {
       number = frame - 1 + first_image ""
@@ -1382,11 +1759,19 @@ framewise_decide() {
         command = ""
       }
     }
+    # Whether frame f is done: its note reads as its render would leave it
+    # now, and under --force the image is not the one that stood as the
+    # run began.
+    function made_now(f) {
+      if (!(f in identity) || noted[f] != head (values[f] == "" ? "" : "\n" values[f]) "\nimage " identity[f]) return 0
+      return !((f in was) && was[f] == identity[f])
+    }
     BEGIN {
       specs = ARGV[1]; root = ARGV[2]; first_image = ARGV[3]; digits = ARGV[4]; frames = ARGV[5]
       variables = ARGV[6]; width = ARGV[7]; stamp = ARGV[8]; head = ARGV[9]; force = ARGV[10]
       have_stat = ARGV[11] + 0; me = ARGV[12]; line_start = ARGV[13]; script = ARGV[14]
-      identity_format = ARGV[15]; done_words = ARGV[16]; image_ext = ARGV[17]
+      identity_format = ARGV[15]; done_words = ARGV[16]; image_ext = ARGV[17]; before = ARGV[18]
+      snapshot = ARGV[19]
       ranges = split(specs, range, " ")
       for (i = 1; i <= ranges; i++) {
         if (split(range[i], bounds, "-") == 1) bounds[2] = bounds[1]
@@ -1395,7 +1780,28 @@ framewise_decide() {
           if (!(f in asked)) { asked[f] = 1; order[++total] = f }
         }
       }
-      if (force == "") {
+      # Under --force, what stands at the name of each image as the run begins,
+      # a line "FRAME IDENTITY" each, for the frames that another run
+      # renders meanwhile, which count as done for this run too.
+      if (force != "" && snapshot != "") {
+        for (i = 1; i <= total; i++) {
+          f = order[i]
+          image[f] = image_name(f)
+          candidate[++candidates] = f
+          frame_of[image[f]] = f
+        }
+        read_identities()
+        for (i = 1; i <= total; i++) if (order[i] in identity) print order[i], identity[order[i]] > snapshot
+        printf "" > snapshot
+        if (close(snapshot) != 0) exit 4
+        candidates = 0
+        split("", identity)
+      }
+      if (force != "" && before != "") {
+        while ((getline line < before) > 0) was[substr(line, 1, index(line, " ") - 1)] = substr(line, index(line, " ") + 1)
+        close(before)
+      }
+      if (force == "" || before != "") {
         low = frames + 1
         for (i = 1; i <= total; i++) {
           f = order[i]
@@ -1419,19 +1825,20 @@ framewise_decide() {
       }
       for (i = 1; i <= total; i++) {
         f = order[i]
-        if ((f in identity) && noted[f] == head (values[f] == "" ? "" : "\n" values[f]) "\nimage " identity[f]) done++
+        if (made_now(f)) done++
       }
       print done + 0
       for (i = 1; i <= total; i++) {
         f = order[i]
-        if ((f in identity) && noted[f] == head (values[f] == "" ? "" : "\n" values[f]) "\nimage " identity[f]) {
+        if (made_now(f)) {
           say("frame " f " of " frames ", " image[f] ": " done_words)
         } else {
           print f
         }
       }
     }' "$1" "$image_root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
-    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0" "$identity_format" "$2" "$image_ext"` || return 1
+    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0" "$identity_format" "$2" "$image_ext" \
+    "$before" "$3"` || return 1
   # The first line is the number of frames done.
   decided_done=${todo%%[!0-9]*}
   todo=${todo#"$decided_done"}
@@ -1468,7 +1875,7 @@ framewise_sort_frames() {
     have_stat=0
     if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
   fi
-  framewise_decide "$list" "done before" || exit 1
+  framewise_decide "$list" "done before" "${force:+$run_dir/before}" || exit 1
   skipped=$decided_done
   if [ "$order" = spread ]; then framewise_spread; fi
   count=0
@@ -1511,7 +1918,7 @@ framewise_worker() {
   framewise_subprocess
   rendered=0 failed=0 others=0
   framewise_work
-  printf '%s %s %s\n' "$rendered" "$failed" "$others" > "$run_dir/count-$worker" || exit 1
+  printf '%s %s %s\n' "$rendered" "$failed" "$others" 2> /dev/null > "$run_dir/count-$worker" || exit 1
 }
 framewise_start_workers() {
   worker=0
@@ -1526,7 +1933,7 @@ framewise_start_workers() {
   worker=0
   for pid in $workers; do
     worker=$((worker + 1))
-    wait "$pid"
+    wait "$pid" 2> /dev/null
     if [ -f "$run_dir/count-$worker" ] && read -r worker_rendered worker_failed worker_others < "$run_dir/count-$worker"; then
       rendered=$((rendered + worker_rendered))
       failed=$((failed + worker_failed))
@@ -1545,7 +1952,9 @@ framewise_start_workers() {
 framewise_rounds() {
   round=1
   planned=$count
+  told=
   while :; do
+    framewise_goes_on || return
     framewise_plan_runs "$planned"
     if [ "$jobs" -eq 1 ]; then framewise_work; else framewise_start_workers; fi
     if [ "$failed" -gt 0 ] || [ "$lost" -gt 0 ]; then return; fi
@@ -1558,8 +1967,12 @@ framewise_rounds() {
     # shellcheck disable=SC2086
     set -- $passed
     if [ $# -eq 1 ]; then held_frames="frame $1"; else held_frames="$# frames"; fi
-    framewise_say "waiting for another run to end $held_frames"
-    framewise_await_claims
+    framewise_now
+    waiting_since=$now
+    framewise_await_claims $((planned - $#))
+    framewise_now
+    # The time left counts rendering alone.
+    rendering=$((rendering + now - waiting_since))
     list=
     for n in $passed; do framewise_add_frames "$n" "$n"; done
     framewise_decide "$list" "rendered by another run" || exit 1
@@ -1591,11 +2004,16 @@ framewise_main() {
   framewise_now
   started=$now
   frame_start=$now
-  framewise_sort_frames
   lost=0
+  nap=
+  lost_frames=
+  # Under --force the run's folder holds what stands at the images' names
+  # as it begins.
+  if [ -n "$force" ]; then framewise_make_run_dir; fi
+  framewise_sort_frames
   if [ "$count" -gt 0 ]; then
-    nap=
-    framewise_make_run_dir
+    if [ -z "$force" ]; then framewise_make_run_dir; fi
+    framewise_check_moves
     renderers="$jobs renderers"
     if [ "$jobs" -eq 1 ]; then renderers="1 renderer"; fi
     to_render="$count frames"
@@ -1604,6 +2022,11 @@ framewise_main() {
     framewise_now
     rendering=$now
     framewise_rounds
+    if [ -n "$lost_frames" ] || [ -e "$run_dir/lost" ] || ! framewise_going; then
+      framewise_say "another run took over this run's frames while it was silent, and renders them: this run stops"
+      exit 1
+    fi
+    framewise_sweep
   fi
   framewise_now
   framewise_seconds $((now - started))

@@ -255,13 +255,14 @@ class Runtime:
 
     def test_tally_counts_without_its_file(self):
         # The outcome is counted in the process, whatever the run's tally
-        # file does: on a full disk it is not written.
+        # file does: on a full disk it is not written. Each line names its
+        # own frame's image, whatever image was named last.
         lines = ("run_dir=./no-such-folder\njobs=1\ncount=3\nrun_number=1\nimage=R000.tga\n"
                  "framewise_tell 1 r '1.0 s'\nframewise_tell 2 r '1.0 s'\nframewise_failed 3 'a reason'\n"
                  "echo \"$rendered $failed\"\n")
         status, out, err = self.run_case(lines)
         self.assertEqual(out, "2 1\n", err)
-        self.assertIn("t.sh: frame 3 of 12, R000.tga: failed: a reason", err)
+        self.assertIn("t.sh: frame 3 of 12, R002.tga: failed: a reason", err)
 
     def test_scene_sum_follows_includes(self):
         # The scene and what it includes by name, beside it; the job's own
