@@ -80,8 +80,9 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
   }
   if (job.script_shell == ScriptShell::dos && job.settings.frame_timeout > 0) {
     return refuse_job_file(console, line.job_file,
-                           {0, "frame_timeout", "a time limit is for the shell script (a name ending in .sh); a DOS "
-                                                "script renders each frame to its end"});
+                           {0, "frame_timeout",
+                            "a time limit is for the shell script (a name ending in .sh); a DOS "
+                            "script renders each frame to its end"});
   }
   Writing writing;
   writing.review.job_file = &line.job_file;

@@ -57,7 +57,8 @@ TEST(JobFileSetting, AFileThatIsNoTomlIsLeftAsItIs) {
 }
 
 TEST(JobFileSetting, KnowsTheJobsOwnFieldsOnly) {
-  for (const char* key : {"scene", "per_frame", "frames", "image", "antialias"}) EXPECT_TRUE(is_job_field(key)) << key;
+  for (const char* key : {"scene", "per_frame", "frames", "image", "frame_timeout", "antialias"})
+    EXPECT_TRUE(is_job_field(key)) << key;
   for (const char* key : {"variable", "name", "keys", "", "Frames"}) EXPECT_FALSE(is_job_field(key)) << key;
 }
 

@@ -159,6 +159,16 @@ TEST_F(RoundTrip, CurvesOfEveryEasingSavedAndWrittenAgainGiveTheSameScript) {
   }
 }
 
+// The shell script's own fields, PNG images and a frame's time limit, saved
+// and read back: the same script, whose head holds the limit.
+TEST_F(RoundTrip, AShellJobsImageTypeAndFrameTimeoutSaveAndReadBack) {
+  const Written first = from_file("script = \"t.sh\"\nframes = 3\nimage = \"png\"\nframe_timeout = 900\n", {});
+  EXPECT_NE(first.script.find("\njob_frame_timeout=900\n"), std::string::npos);
+  expect_round_trip(first, {}, "png and a frame timeout");
+  const Written plain = from_file("script = \"t.sh\"\nframes = 3\n", {});
+  EXPECT_EQ(plain.script.find("job_frame_timeout"), std::string::npos);
+}
+
 TEST(JobFileText, EveryFloatReadsBackAsTheSameFloat) {
   std::mt19937 random(7);
   std::vector<float> values = {0.1f, -0.0f, 1e-45f, 3.4028235e38f, 16777217.0f, 0.125f};

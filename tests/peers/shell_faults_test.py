@@ -88,6 +88,109 @@ class Faults(RendererFolder):
         self.assertEqual(sum(counts[:1] + counts[2:]), 12, last)
         self.nothing_left("a full disk", disk)
 
+    def test_an_image_reaches_its_name_only_whole_from_another_disk(self):
+        # The images' folder is a small disk of its own: a move there is a
+        # copy, and the one that fills it must leave nothing under a final
+        # name but whole images.
+        if not HAVE_POVRAY or os.geteuid() != 0:
+            self.skipTest("needs POV-Ray and root, to mount a small tmpfs")
+        out = os.path.join(self.folder, "out")
+        os.mkdir(out)
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=600k", "tmpfs", out]).returncode != 0:
+            self.skipTest("cannot mount a tmpfs")
+        try:
+            self.write(example_answers().replace("\nBALL\n", "\nout/B\n", 1))
+            said = self.run_script(env=self.povray_env(self.folder), status=1)
+            self.assertIn("No space left on device", said)
+            names = os.listdir(out)
+            self.assertTrue(names, said)
+            for name in names:
+                self.assertRegex(name, r"^B0\d\d\.tga$", said)
+                with open(os.path.join(out, name), "rb") as f:
+                    self.assertTrue(f.read().endswith(b"TRUEVISION-XFILE.\0"), f"{name} is cut short: {said}")
+        finally:
+            subprocess.run(["umount", "-l", out])
+        self.nothing_left("another disk")
+
+    # --- A frame that never ends
+
+    def hanging_renderer(self, ignoring):
+        """A renderer that never ends a frame, and with `ignoring` ignores
+        TERM; it writes its number into the file `hanging.pid` of the job's
+        folder once it stands. Its path, for POVRAY."""
+        path = os.path.join(self.folder, "bin", "hanging-povray")
+        with open(path, "w") as f:
+            f.write("#!/usr/bin/env python3\nimport os, signal, time\n"
+                    + ("signal.signal(signal.SIGTERM, signal.SIG_IGN)\n" if ignoring else "")
+                    + f"with open({os.path.join(self.folder, 'hanging.pid')!r}, 'w') as f:\n"
+                    + "    f.write(str(os.getpid()))\ntime.sleep(120)\n")
+        os.chmod(path, 0o755)
+        return dict(self.env, POVRAY=path)
+
+    def test_a_frame_past_its_time_fails(self):
+        self.write()
+        for ignoring in (False, True):
+            with self.subTest(ignoring=ignoring):
+                said = self.run_script("./a.sh", "--frame-timeout", "1", "-j", "2", "1-3",
+                                       env=self.hanging_renderer(ignoring), status=1, timeout=60)
+                self.assertIn("it took longer than the frame timeout, 1 s, and its renderer was stopped", said)
+                self.assertRegex(said.splitlines()[-1], r"done: 0 rendered, 0 skipped, [12] failed, [12] not tried, in ")
+                self.assertEqual(image_files(self.folder), [])
+                self.nothing_left("a frame past its time")
+        # A job file's time limit is written into its script.
+        with open(os.path.join(self.folder, "job.toml"), "w") as f:
+            f.write('scene = "ball.pov"\ninclude = "anim.inc"\nscript = "t.sh"\nroot = "T"\nframes = 2\n'
+                    "frame_timeout = 1\n")
+        done = subprocess.run([BINARY, "job.toml"], cwd=self.folder, capture_output=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        said = self.run_script("./t.sh", "1", env=self.hanging_renderer(False), status=1, timeout=60)
+        self.assertIn("frame timeout, 1 s", said)
+        said = self.run_script("./t.sh", "--frame-timeout", "2", "1", env=self.hanging_renderer(False), status=1,
+                               timeout=60)
+        self.assertIn("frame timeout, 2 s", said)
+
+    def test_a_second_signal_kills_a_renderer_that_ignores_the_first(self):
+        self.write()
+        run = subprocess.Popen(self.command(["./a.sh", "1"]), cwd=self.folder, stderr=subprocess.DEVNULL,
+                               env=self.hanging_renderer(True))
+        pid_file = os.path.join(self.folder, "hanging.pid")
+        self.assertTrue(eventually(lambda: os.path.exists(pid_file) and os.path.getsize(pid_file), 20),
+                        "no renderer started")
+        with open(pid_file) as f:
+            renderer = int(f.read())
+        run.send_signal(signal.SIGINT)
+        time.sleep(1)
+        self.assertIsNone(run.poll(), "the renderer that ignores TERM was not given its grace")
+        run.send_signal(signal.SIGINT)
+        # Well within the grace of 10 s.
+        run.wait(timeout=5)
+        self.assertEqual(run.returncode, -signal.SIGINT)
+        self.assertTrue(eventually(lambda: not os.path.exists(f"/proc/{renderer}"), 2))
+        self.nothing_left("a second signal")
+
+    # --- What a frame is made from
+
+    def test_every_setting_of_the_render_renders_the_frames_again(self):
+        # Each field that the images depend on, changed in the job file,
+        # makes every frame render again; a field they do not depend on
+        # keeps them.
+        job = 'scene = "ball.pov"\ninclude = "anim.inc"\nscript = "k.sh"\nroot = "K"\nframes = 2\n'
+        with open(os.path.join(self.folder, "job.toml"), "w") as f:
+            f.write(job + '[[variable]]\nname = "X"\nstart = [1, 0]\nend = [2, 1]\n')
+        shutil.copy(os.path.join(self.folder, "ball.pov"), os.path.join(self.folder, "other.pov"))
+        changes = [("scene", "other.pov"), ("include", "other.inc"), ("per_frame", "post"), ("width", "100"),
+                   ("height", "90"), ("quality", "+q4"), ("abort", "-x"), ("status", "-v"), ("antialias", "+a0.1")]
+        for field, value in [(None, None)] + changes + [("frame_timeout", "600")]:
+            if field:
+                done = subprocess.run([BINARY, "--set", f"{field}={value}", "job.toml"], cwd=self.folder,
+                                      capture_output=True)
+                self.assertEqual(done.returncode, 0, done.stderr)
+            done = subprocess.run([BINARY, "job.toml"], cwd=self.folder, capture_output=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            said = self.run_script("./k.sh")
+            again = field != "frame_timeout"
+            self.assertIn("done: 2 rendered, 0 skipped" if again else "done: 0 rendered, 2 skipped", said, field)
+
     def test_a_failure_stops_its_run(self):
         # The per-frame command fails on frame 3: no later frame of that
         # start of the renderer is finished, nor is its command run, and
@@ -101,8 +204,14 @@ class Faults(RendererFolder):
         self.assertEqual(image_files(self.folder), IMAGES[:3])
         self.nothing_left("a failing per-frame command")
         records(self.folder)
-        self.run_script()
-        self.assertEqual(sorted(r["frame"] for r in records(self.folder)), list(range(3, 13)))
+        records(self.folder, "after")
+        # The image of frame 3 stays: the run again runs its per-frame
+        # command without rendering it.
+        said = self.run_script()
+        self.assertEqual(sorted(r["frame"] for r in records(self.folder)), list(range(4, 13)))
+        self.assertEqual(sorted(r["args"][-1] for r in records(self.folder, "after")), IMAGES[2:])
+        self.assertIn("done: 10 rendered, 2 skipped, 0 failed, in ", said)
+        self.assertIn("done: 0 rendered, 12 skipped, 0 failed, in ", self.run_script())
 
     def test_a_failed_frames_log_goes_once_it_renders(self):
         self.write()

@@ -375,7 +375,8 @@ def test_done_means_made_by_this_job(top):
     per-frame command included: a script written again with other values,
     switches, size or scene renders the frames whose render changed, from a
     copy of the script too; junk at an image's name is rendered over; a
-    frame whose per-frame command failed is rendered again."""
+    frame whose per-frame command failed has the command run again, without
+    a render of its whole image."""
     folder, env = new_folder(top, "done")
 
     def rendered(command=("./a.sh",), changes=None, status=0):
@@ -409,7 +410,8 @@ def test_done_means_made_by_this_job(top):
     check(rendered(changes={"AFTER_FAIL": "1"}, command=("./a.sh", "3")) == [], "a done frame")
     os.remove(os.path.join(folder, ".framewise.done", "BALL002.tga"))
     check(rendered(changes={"AFTER_FAIL": "1"}, command=("./a.sh", "3"), status=1) == [3], "a failing command")
-    check(rendered(command=("./a.sh", "3")) == [3], "after the per-frame command failed")
+    check(rendered(command=("./a.sh", "3")) == [], "after the per-frame command failed")
+    check(rendered(changes={"AFTER_FAIL": "1"}, command=("./a.sh", "3")) == [], "once the command has succeeded")
     print("a frame is done only when this job made its image and its per-frame command succeeded")
 
 

@@ -490,7 +490,14 @@ class Sharing(SharedFolder):
             self.skipTest("needs root, to make a PID namespace")
         self.write()
         shell = " ".join(self.command(["./a.sh"]))
-        both = (f"STANDIN_HOLD=3 {shell} 1-3 2> first.log & sleep 1; {shell} 1-6 2> second.log; second=$?; "
+        # The namespace's next numbers, where this machine's /proc shows no
+        # process of theirs.
+        with open("/proc/sys/kernel/pid_max") as f:
+            top = min(int(f.read()), 4 << 20)
+        base = next(b for b in range(top - 2000, 1000, -1000)
+                    if not any(os.path.exists(f"/proc/{n}") for n in range(b, b + 1000)))
+        both = (f"echo {base} > /proc/sys/kernel/ns_last_pid; "
+                f"STANDIN_HOLD=3 {shell} 1-3 2> first.log & sleep 1; {shell} 1-6 2> second.log; second=$?; "
                 "wait $!; echo $? $second")
         done = subprocess.run(["unshare", "-p", "-f", "sh", "-c", both], cwd=self.folder, env=self.env,
                               capture_output=True, text=True, timeout=60)

@@ -265,6 +265,14 @@ int array_tasks(const JobSettings& s) {
   return (frames + frames_per_task(s) - 1) / frames_per_task(s);
 }
 
+// The job's frame timeout as lines of the head, after the line before it.
+std::string frame_timeout_code(const JobSettings& s) {
+  if (s.frame_timeout <= 0) return "";
+  return "\n# The seconds a frame may render before its renderer is stopped and it fails,\n"
+         "# unless --frame-timeout says.\njob_frame_timeout=" +
+         std::to_string(s.frame_timeout);
+}
+
 // What the job puts at each placeholder of the head.
 std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::size_t width) {
   const JobSettings& s = job.settings;
@@ -296,10 +304,7 @@ std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::s
       {"@NUMBER:FIRST_IMAGE@", std::to_string(first_image_number)},
       {"@NUMBER:IMAGE_DIGITS@", std::to_string(image_number_digits)},
       // Only where the job sets one: other jobs' heads stay as they were.
-      {"@CODE:FRAME_TIMEOUT@", s.frame_timeout > 0 ? "\n# The seconds a frame may render before its renderer is stopped and "
-                                                      "it fails,\n# unless --frame-timeout says.\njob_frame_timeout=" +
-                                                          std::to_string(s.frame_timeout)
-                                                    : ""},
+      {"@CODE:FRAME_TIMEOUT@", frame_timeout_code(s)},
   };
   // A carriage return's definition only where a word uses it: shellcheck
   // questions an unused one.

@@ -40,6 +40,9 @@ grace=10
 whole_image_end=TRUEVISION-XFILE..
 # And of a whole PNG image: its IEND chunk, in hexadecimal.
 whole_png_end=49454e44ae426082
+# The last line of the note of a frame made whole whose per-frame command
+# failed.
+after_pending="per-frame command to run"
 
 # Each set here, none taken from the environment. The images' root, which
 # drafts put in their own folder.
@@ -492,17 +495,11 @@ framewise_finish() {
   fi
   # Read again in place: a move to another disk makes another file, and
   # another run may have put its own image there since.
-  framewise_identity "$image" || identity=
+  framewise_identity "$image" 2> /dev/null || identity=
   log=${image%.*}.log
   if [ -f "$log" ]; then rm -f -- "$log"; fi
-  if [ "$after_command" -eq 1 ] && ! framewise_call_after "$image"; then
-    framewise_holds "$1" || return 2
-    framewise_failed "$1" "the per-frame command failed with status $after_status"
-    return
-  fi
-  # A signal waits until the frame is noted and counted, so that the line
-  # of a stop counts it.
-  framewise_hold
+  # The note this image earns, where it is the one the renderer made.
+  note=
   if [ -n "$identity" ] && [ "$kept" = "$made_kept" ]; then
     values=
     if [ "$variables" -gt 0 ]; then
@@ -510,12 +507,37 @@ framewise_finish() {
 }$line"; done 2> /dev/null < "$run_dir/values-$1"
     fi
     framewise_note_text "$1" "$values" "$identity"
+  fi
+  framewise_after_and_note "$1"
+}
+
+# Frame $1's per-frame command, where the job has one, and then its note,
+# the text note, where it has one. A failed command leaves the image in
+# place and notes that only the command is still to run: a run after
+# this one runs it again without rendering the frame. Fails, having said
+# so, where either fails; with status 2, saying nothing, where the frame is
+# no longer this run's.
+framewise_after_and_note() {
+  if [ "$after_command" -eq 1 ] && ! framewise_call_after "$image"; then
+    framewise_hold
+    if [ -n "$note" ]; then
+      framewise_holds "$1" || { framewise_release; return 2; }
+      framewise_write_note "$note
+$after_pending" || :
+    fi
+    framewise_holds "$1" || { framewise_release; return 2; }
+    framewise_failed "$1" "the per-frame command failed with status $after_status"
+    framewise_release
+    return 1
+  fi
+  # A signal waits until the frame is noted and counted, so that the line
+  # of a stop counts it.
+  framewise_hold
+  if [ -n "$note" ]; then
     # Only while the frame is this run's: one stopped before this and taken
     # over meanwhile notes nothing.
     framewise_holds "$1" || { framewise_release; return 2; }
-    # Written in place: a note cut short by a kill only matches nothing.
-    if { [ -d "${done_note%/*}" ] || mkdir -p -- "${done_note%/*}"; } && printf '%s\n' "$note" > "$done_note"
-    then :; else
+    if ! framewise_write_note "$note"; then
       framewise_failed "$1" "cannot note it as done in .framewise.done"
       framewise_release
       return 1
@@ -523,6 +545,27 @@ framewise_finish() {
   fi
   framewise_tell "$1" r "$took"
   framewise_release
+}
+
+# The text $1 as the note at done_note, written in place: a note cut short
+# by a kill only matches nothing.
+framewise_write_note() {
+  { [ -d "${done_note%/*}" ] || mkdir -p -- "${done_note%/*}"; } && printf '%s\n' "$1" > "$done_note"
+}
+
+# Frame $1, whose image stands whole and noted as made with its per-frame
+# command still to run, finished by that command alone.
+framewise_after_only() {
+  framewise_image "$1"
+  framewise_now
+  framewise_seconds $((now - frame_start))
+  frame_start=$now
+  note=
+  while IFS= read -r line; do
+    if [ "$line" != "$after_pending" ]; then note="$note${note:+
+}$line"; fi
+  done 2> /dev/null < "$done_note"
+  framewise_after_and_note "$1"
 }
 
 # The image $1 moved to its name $2, which it reaches only whole: where the
@@ -833,6 +876,7 @@ framewise_take_frames() {
     printf '%s\n' "$passed" 2> /dev/null >> "$run_dir/passed-$worker"
   fi
   fresh=
+  after_only=
   if [ -n "$noted" ]; then
     framewise_decide "$noted" "rendered by another run" || {
       framewise_failed "$1" "cannot tell whether another run rendered it"
@@ -847,10 +891,12 @@ framewise_take_frames() {
   # its own; framewise_run has its own numbers, in n.
   first=
   status=0
+  commands_only=$after_only
   for frame in $claimed; do
     case " $noted " in
       *" $frame "*) case $fresh in *" $frame "*) ;; *) continue ;; esac ;;
     esac
+    case " $commands_only " in *" $frame "*) continue ;; esac
     framewise_image "$frame"
     if [ -s "$done_note" ]; then true > "$done_note"; fi
     if [ -n "$first" ] && [ "$frame" -eq $((last + 1)) ]; then
@@ -861,7 +907,12 @@ framewise_take_frames() {
     first=$frame
     last=$frame
   done
-  if [ -n "$first" ]; then framewise_run "$first" "$last" || status=1; fi
+  if [ -n "$first" ] && [ "$status" -eq 0 ]; then framewise_run "$first" "$last" || status=1; fi
+  # Frames whose image stands made, whose per-frame command failed before.
+  for frame in $commands_only; do
+    if [ "$status" -ne 0 ] || ! framewise_goes_on; then break; fi
+    framewise_after_only "$frame" || status=1
+  done
   framewise_let_go
   return "$status"
 }
@@ -1766,12 +1817,22 @@ framewise_decide() {
       if (!(f in identity) || noted[f] != head (values[f] == "" ? "" : "\n" values[f]) "\nimage " identity[f]) return 0
       return !((f in was) && was[f] == identity[f])
     }
+    # Whether frame f is made but for its per-frame command, which failed:
+    # its note is the note of a done frame and one more line.
+    function made_but_after(f,  tail) {
+      tail = "\n" after_pending
+      if (!(f in noted) || substr(noted[f], length(noted[f]) - length(tail) + 1) != tail) return 0
+      noted[f] = substr(noted[f], 1, length(noted[f]) - length(tail))
+      if (!made_now(f)) return 0
+      after_only[f] = 1
+      return 1
+    }
     BEGIN {
       specs = ARGV[1]; root = ARGV[2]; first_image = ARGV[3]; digits = ARGV[4]; frames = ARGV[5]
       variables = ARGV[6]; width = ARGV[7]; stamp = ARGV[8]; head = ARGV[9]; force = ARGV[10]
       have_stat = ARGV[11] + 0; me = ARGV[12]; line_start = ARGV[13]; script = ARGV[14]
       identity_format = ARGV[15]; done_words = ARGV[16]; image_ext = ARGV[17]; before = ARGV[18]
-      snapshot = ARGV[19]
+      snapshot = ARGV[19]; after_pending = ARGV[20]
       ranges = split(specs, range, " ")
       for (i = 1; i <= ranges; i++) {
         if (split(range[i], bounds, "-") == 1) bounds[2] = bounds[1]
@@ -1827,10 +1888,14 @@ framewise_decide() {
         f = order[i]
         if (made_now(f)) done++
       }
-      print done + 0
+      # The first line: how many are done, and those whose per-frame command
+      # alone is to run again.
+      line = done + 0
+      for (i = 1; i <= total; i++) if (!made_now(order[i]) && made_but_after(order[i])) line = line " " order[i]
+      print line
       for (i = 1; i <= total; i++) {
         f = order[i]
-        if (made_now(f)) {
+        if (made_now(f) && !(f in after_only)) {
           say("frame " f " of " frames ", " image[f] ": " done_words)
         } else {
           print f
@@ -1838,10 +1903,14 @@ framewise_decide() {
       }
     }' "$1" "$image_root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
     "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0" "$identity_format" "$2" "$image_ext" \
-    "$before" "$3"` || return 1
-  # The first line is the number of frames done.
-  decided_done=${todo%%[!0-9]*}
-  todo=${todo#"$decided_done"}
+    "$before" "$3" "$after_pending"` || return 1
+  # The first line is the number of frames done and those whose per-frame
+  # command alone is to run again.
+  after_only=${todo%%"
+"*}
+  todo=${todo#"$after_only"}
+  decided_done=${after_only%% *}
+  after_only=${after_only#"$decided_done"}
 }
 
 # The frames of todo in the order of --order spread: by number, the first,

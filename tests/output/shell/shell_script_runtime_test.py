@@ -126,16 +126,42 @@ class Runtime:
                  ("SGE_TASK_ID", "2", "6-10", {"SGE_TASK_STEPSIZE": "undefined"}),
                  ("LSB_JOBINDEX", "2", "6-12", {"LSB_JOBINDEX_STEP": "2"}),
                  ("PBS_ARRAY_INDEX", "2", "6-10", {"SLURM_ARRAY_TASK_STEP": "2"})]
+        self.assert_tasks(HEAD, cases)
+
+    def test_a_stepped_task_stops_at_the_arrays_last(self):
+        # A job of 40 tasks of a frame, run as the array 1-12:5 (tasks 1, 6
+        # and 11): the last task renders tasks 11 and 12 alone.
+        head = HEAD.replace("frames=12\n", "frames=40\n").replace("per_task=5\n", "per_task=1\n")
+        cases = [("SGE_TASK_ID", "1", "1-5", {"SGE_TASK_STEPSIZE": "5", "SGE_TASK_LAST": "12"}),
+                 ("SGE_TASK_ID", "11", "11-12", {"SGE_TASK_STEPSIZE": "5", "SGE_TASK_LAST": "12"}),
+                 ("SGE_TASK_ID", "11", "11-15", {"SGE_TASK_STEPSIZE": "5", "SGE_TASK_LAST": "undefined"}),
+                 ("SLURM_ARRAY_TASK_ID", "11", "11-12", {"SLURM_ARRAY_TASK_STEP": "5", "SLURM_ARRAY_TASK_MAX": "12"}),
+                 ("LSB_JOBINDEX", "11", "11-12", {"LSB_JOBINDEX_STEP": "5", "LSB_JOBINDEX_END": "12"}),
+                 ("SGE_TASK_ID", "38", "38-40", {"SGE_TASK_STEPSIZE": "5", "SGE_TASK_LAST": "42"})]
+        self.assert_tasks(head, cases)
+
+    def test_an_index_past_the_jobs_tasks_is_refused(self):
+        for variable, index in (("AWS_BATCH_JOB_ARRAY_INDEX", "3"), ("SGE_TASK_ID", "4"),
+                                ("SLURM_ARRAY_TASK_ID", "99999")):
+            with self.subTest(variable=variable):
+                done = self.task_frames(HEAD, {variable: index})
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertEqual(done.stdout, "")
+                self.assertRegex(done.stderr, r"^t\.sh: array task \d+ is past this job's 3 tasks of 5 frame\(s\) each\n$")
+
+    def task_frames(self, head, given):
         clean = {k: v for k, v in os.environ.items()
-                 if not k.endswith(("TASK_ID", "_INDEX", "JOBINDEX", "_STEP", "STEPSIZE"))}
+                 if not k.endswith(("TASK_ID", "_INDEX", "JOBINDEX", "_STEP", "STEPSIZE", "_LAST", "_MAX", "_END"))}
+        path = os.path.join(self.folder, "t.sh")
+        with open(path, "w") as f:
+            f.write(head + runtime_less_start() + "list=\nframewise_task_frames\necho $list\nexit 0\n")
+        return subprocess.run(SHELLS[self.shell] + ["./t.sh"], cwd=self.folder, capture_output=True, text=True,
+                              env=dict(clean, **given), timeout=60)
+
+    def assert_tasks(self, head, cases):
         for variable, index, frames, *more in cases:
             with self.subTest(variable=variable, index=index, more=more):
-                path = os.path.join(self.folder, "t.sh")
-                with open(path, "w") as f:
-                    f.write(HEAD + runtime_less_start() + "list=\nframewise_task_frames\necho $list\nexit 0\n")
-                done = subprocess.run(SHELLS[self.shell] + ["./t.sh"], cwd=self.folder, capture_output=True,
-                                      text=True, env=dict(clean, **{variable: index}, **(more[0] if more else {})),
-                                      timeout=60)
+                done = self.task_frames(head, {variable: index, **(more[0] if more else {})})
                 self.assertEqual((done.returncode, done.stdout.strip()), (0, frames), done.stderr)
 
     def test_records_counted_from_the_end(self):
