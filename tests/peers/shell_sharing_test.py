@@ -174,7 +174,15 @@ class SharedFolder(JobFolder):
             stop.set()
             beater.join()
 
+    def fresh(self):
+        """No image, note or record of a round before."""
+        shutil.rmtree(os.path.join(self.folder, ".framewise.done"), ignore_errors=True)
+        for name in image_files(self.folder):
+            os.remove(os.path.join(self.folder, name))
+        records(self.folder)
+
     def three_runs_at_once(self):
+        self.fresh()
         env = dict(self.env, STANDIN_SLEEP="0.02")
         runs = [self.start(*args, env=env)
                 for args in (["-j", "3", "--order", "spread"], ["-j", "3", "--order", "spread"], ["-j", "3"])]
@@ -184,11 +192,9 @@ class SharedFolder(JobFolder):
         self.each_once(200, said)
         self.assertEqual(sum(self.counts(text)["rendered"] for text in said), 200, said)
         self.nothing_left("three runs")
-        shutil.rmtree(os.path.join(self.folder, ".framewise.done"))
-        for name in image_files(self.folder):
-            os.remove(os.path.join(self.folder, name))
 
     def kill_the_main_process(self):
+        self.fresh()
         run = self.start("-j", "2", env=dict(self.env, STANDIN_SLEEP="0.3"))
         self.assertTrue(eventually(lambda: len(image_files(self.folder)) >= 4, 30), "no frames rendered")
         os.kill(run.pid, signal.SIGKILL)
@@ -206,11 +212,9 @@ class SharedFolder(JobFolder):
             if name in self.notes() and os.stat(os.path.join(self.folder, name)).st_ino != number:
                 self.assertIn(int(name[1:4]) + 1, frames, f"{name} changed by another than the last run")
         self.nothing_left("after the main process was killed")
-        shutil.rmtree(os.path.join(self.folder, ".framewise.done"))
-        for name in image_files(self.folder):
-            os.remove(os.path.join(self.folder, name))
 
     def stop_a_run_past_the_takeover(self):
+        self.fresh()
         env = dict(self.env, STANDIN_SLEEP="0.4")
         stopped = self.start("-j", "2", env=env)
         self.assertTrue(eventually(lambda: len(image_files(self.folder)) >= 4, 30), "no frames rendered")
@@ -240,9 +244,6 @@ class SharedFolder(JobFolder):
         said = self.run_script("./a.sh")
         self.assertIn("done: 0 rendered, 40 skipped, 0 failed, in ", said)
         self.nothing_left("after a stopped run")
-        shutil.rmtree(os.path.join(self.folder, ".framewise.done"))
-        for name in image_files(self.folder):
-            os.remove(os.path.join(self.folder, name))
 
 
 
@@ -352,9 +353,7 @@ class Sharing(SharedFolder):
         self.write_frames(60)
         env = dict(self.env, STANDIN_SLEEP="0.3")
         for moment in (0.8, 1.1, 1.4, 1.7, 2.0, 2.3):
-            for name in image_files(self.folder):
-                os.remove(os.path.join(self.folder, name))
-            shutil.rmtree(os.path.join(self.folder, ".framewise.done"), ignore_errors=True)
+            self.fresh()
             run = self.start("-j", "3", env=env)
             time.sleep(moment)
             run.send_signal(signal.SIGTERM)
@@ -363,7 +362,6 @@ class Sharing(SharedFolder):
             self.assertTrue(stood, said)
             made = [n for n, text in self.notes().items() if text.endswith(b"\n") and b"\nimage " in text]
             self.assertEqual(int(stood[1]), len(made) - int(stood[3]), f"at {moment} s: {said}")
-            records(self.folder)
 
     # --- Runs that are gone, silent or alive
 

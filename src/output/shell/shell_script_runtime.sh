@@ -749,15 +749,19 @@ framewise_start_renderer() {
   framewise_release
 }
 
+# The pause between looks for finished frames and freed claims, into nap:
+# a tenth of a second where sleep takes fractions; how many make a second,
+# into naps_a_second.
+framewise_choose_nap() {
+  if [ -n "$nap" ]; then return; fi
+  nap=0.1
+  naps_a_second=10
+  if ! sleep 0.01 2>/dev/null; then nap=1 naps_a_second=1; fi
+}
+
 # The watcher of frames $1 to $2, into watcher_pid.
 framewise_start_watcher() {
-  if [ -z "$nap" ]; then
-    # The pause between looks for finished frames: a tenth of a second
-    # where sleep takes fractions.
-    nap=0.1
-    naps_a_second=10
-    if ! sleep 0.01 2>/dev/null; then nap=1 naps_a_second=1; fi
-  fi
+  framewise_choose_nap
   trap '' USR1
   framewise_hold
   framewise_watch "$1" "$2" &
@@ -964,9 +968,9 @@ framewise_holder() {
   set -f
 }
 
-# Frames $1 to $2 claimed for this run where no live run holds them: those
-# claimed, into claimed, those of them with a note, into noted, and those
-# that another run holds, into passed. A claim that its holder lets go of
+# Frames $1 to $2 claimed for this run, up to the first that a live run
+# holds: those claimed, into claimed, those of them with a note, into
+# noted, and that one and those after it, into passed. A claim that its holder lets go of
 # while this run looks at it is tried again: a frame fails only where its
 # claim cannot be made at all, having said so.
 framewise_claim_frames() {
@@ -1007,7 +1011,14 @@ framewise_claim_frames() {
         ;;
       held)
         framewise_release
-        passed="$passed $n"
+        # Another run is on these frames: the rest of the run of frames is
+        # left to it, and looked at again once it lets them go, so that two
+        # runs never split one run of frames between them.
+        while [ "$n" -le "$2" ]; do
+          passed="$passed $n"
+          n=$((n + 1))
+        done
+        return 0
         ;;
       *)
         framewise_release
@@ -1168,18 +1179,26 @@ framewise_beat() {
   done
 }
 
-# Until one of the frames passed over is held by a live run no more, a look
-# every second, the first look after a second where the last round took
-# none of them; a signal stops the wait. Each run that holds them is named
-# as the wait for it begins: its machine, its process, and when its frames
-# are taken over should it stay silent.
+# Until one of the frames passed over is held by a live run no more: a look
+# every tenth of a second whether its claim is gone, and once a second
+# whether its holder is, the first look after a nap where the last round
+# took none of them; a signal stops the wait. Each run that holds
+# them is named as the wait for it begins: its machine, its process, and
+# when its frames are taken over should it stay silent.
 framewise_await_claims() {
-  if [ "$1" -eq 0 ]; then framewise_nap; fi
+  framewise_choose_nap
+  looks=0
+  if [ "$1" -eq 0 ]; then framewise_nap "$nap"; fi
   while :; do
-    judged=
     for n in $passed; do
       framewise_claim_name "$n"
-      if [ -d "$claim" ] && ! framewise_claim_stale "$claim"; then
+      if [ ! -d "$claim" ]; then return 0; fi
+    done
+    if [ $((looks % naps_a_second)) -eq 0 ]; then
+      judged=
+      for n in $passed; do
+        framewise_claim_name "$n"
+        if [ -d "$claim" ] && framewise_claim_stale "$claim"; then return 0; fi
         case " $told " in
           *" ${holder:--} "*) ;;
           *)
@@ -1187,18 +1206,17 @@ framewise_await_claims() {
             framewise_tell_holder
             ;;
         esac
-      else
-        return 0
-      fi
-    done
-    framewise_nap
+      done
+    fi
+    looks=$((looks + 1))
+    framewise_nap "$nap"
   done
 }
 
-# A second's nap that a signal cuts short.
+# A nap of $1 seconds that a signal cuts short.
 framewise_nap() {
   framewise_hold
-  sleep 1 > /dev/null 2>&1 &
+  sleep "$1" > /dev/null 2>&1 &
   napper_pid=$!
   framewise_release
   wait "$napper_pid" 2> /dev/null
