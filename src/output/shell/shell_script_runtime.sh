@@ -878,6 +878,7 @@ framewise_take_frames() {
   framewise_claim_frames "$1" "$2" || { framewise_let_go; return 1; }
   if [ -n "$passed" ]; then
     printf '%s\n' "$passed" 2> /dev/null >> "$run_dir/passed-$worker"
+    printf '%s\n' "$blocked" 2> /dev/null >> "$run_dir/blocked-$worker"
   fi
   fresh=
   after_only=
@@ -968,19 +969,38 @@ framewise_holder() {
   set -f
 }
 
-# Frames $1 to $2 claimed for this run, up to the first that a live run
-# holds: those claimed, into claimed, those of them with a note, into
-# noted, and that one and those after it, into passed. A claim that its holder lets go of
+# Frames $1 to $2 claimed for this run where no live run holds them or is
+# claiming them: those claimed, into claimed, those of them with a note,
+# into noted, and the others, into passed, those that a live run holds
+# also into blocked. A claim that its holder lets go of
 # while this run looks at it is tried again: a frame fails only where its
 # claim cannot be made at all, having said so.
 framewise_claim_frames() {
   claimed=
   noted=
   passed=
+  blocked=
   judged=
+  after_held=
   n=$1
   while [ "$n" -le "$2" ]; do
     framewise_claim_name "$n"
+    # Past frames another run holds, a free one is looked at again a nap
+    # later: where that run has claimed it meanwhile, it is claiming on
+    # through these frames, and the rest is left to it, so that two runs
+    # that start together never split one run of frames between them.
+    if [ -n "$after_held" ] && [ ! -d "$claim" ]; then
+      after_held=
+      framewise_choose_nap
+      framewise_nap "$nap"
+      if [ -d "$claim" ]; then
+        while [ "$n" -le "$2" ]; do
+          passed="$passed $n"
+          n=$((n + 1))
+        done
+        return 0
+      fi
+    fi
     outcome=
     tries=0
     framewise_hold
@@ -1011,14 +1031,19 @@ framewise_claim_frames() {
         ;;
       held)
         framewise_release
-        # Another run is on these frames: the rest of the run of frames is
-        # left to it, and looked at again once it lets them go, so that two
-        # runs never split one run of frames between them.
-        while [ "$n" -le "$2" ]; do
-          passed="$passed $n"
-          n=$((n + 1))
-        done
-        return 0
+        blocked="$blocked $n"
+        passed="$passed $n"
+        after_held=1
+        # Where the last of these frames is claimed too, so are those
+        # between, as a rule: they are passed over at once.
+        framewise_claim_name "$2"
+        if [ -d "$claim" ]; then
+          while [ "$n" -lt "$2" ]; do
+            n=$((n + 1))
+            passed="$passed $n"
+          done
+          return 0
+        fi
         ;;
       *)
         framewise_release
@@ -1179,24 +1204,24 @@ framewise_beat() {
   done
 }
 
-# Until one of the frames passed over is held by a live run no more: a look
-# every tenth of a second whether its claim is gone, and once a second
-# whether its holder is, the first look after a nap where the last round
-# took none of them; a signal stops the wait. Each run that holds
-# them is named as the wait for it begins: its machine, its process, and
-# when its frames are taken over should it stay silent.
+# Until one of the frames that other runs hold, in blocked, is held by a
+# live run no more: a look every tenth of a second whether its claim is
+# gone, and once a second whether its holder is, the first look after a
+# nap where the last round took no frame; a signal stops the wait. Each
+# run that holds them is named as the wait for it begins: its machine,
+# its process, and when its frames are taken over should it stay silent.
 framewise_await_claims() {
   framewise_choose_nap
   looks=0
   if [ "$1" -eq 0 ]; then framewise_nap "$nap"; fi
   while :; do
-    for n in $passed; do
+    for n in $blocked; do
       framewise_claim_name "$n"
       if [ ! -d "$claim" ]; then return 0; fi
     done
     if [ $((looks % naps_a_second)) -eq 0 ]; then
       judged=
-      for n in $passed; do
+      for n in $blocked; do
         framewise_claim_name "$n"
         if [ -d "$claim" ] && framewise_claim_stale "$claim"; then return 0; fi
         case " $told " in
@@ -1386,7 +1411,11 @@ framewise_hold() {
 }
 framewise_release() {
   holding=
-  if [ -n "$held" ]; then $on_signal "$held"; fi
+  if [ -n "$held" ]; then
+    signal=$held
+    held=
+    $on_signal "$signal"
+  fi
 }
 framewise_signal() {
   if [ -n "$holding" ]; then held=$1; else $on_signal "$1"; fi
@@ -2047,7 +2076,8 @@ framewise_rounds() {
     if [ "$failed" -gt 0 ] || [ "$lost" -gt 0 ]; then return; fi
     set +f
     passed=`cat -- "$run_dir"/passed-* 2> /dev/null`
-    rm -f -- "$run_dir"/passed-*
+    blocked=`cat -- "$run_dir"/blocked-* 2> /dev/null`
+    rm -f -- "$run_dir"/passed-* "$run_dir"/blocked-*
     set -f
     if [ -z "$passed" ]; then return; fi
     # Numbers only, split at blanks.
