@@ -166,7 +166,7 @@ TEST_F(RoundTrip, AShellJobsImageTypeAndFrameTimeoutSaveAndReadBack) {
   EXPECT_NE(first.script.find("\njob_frame_timeout=900\n"), std::string::npos);
   expect_round_trip(first, {}, "png and a frame timeout");
   const Written plain = from_file("script = \"t.sh\"\nframes = 3\n", {});
-  EXPECT_EQ(plain.script.find("job_frame_timeout"), std::string::npos);
+  EXPECT_EQ(plain.script.find("\njob_frame_timeout="), std::string::npos);
 }
 
 TEST(JobFileText, EveryFloatReadsBackAsTheSameFloat) {
