@@ -399,6 +399,22 @@ class Sharing(SharedFolder):
         self.assertEqual(self.rendered_frames(), [2, 3, 4, 5], said)
         self.assertEqual(sorted(private_folders(self.folder)), [live], said)
 
+    def test_an_empty_claim_of_a_run_killed_as_it_claimed(self):
+        # Killed between making a claim and naming itself in it: with no
+        # other run here but gone ones, the claim is taken over at once.
+        self.write()
+        dead = gone_process()
+        gone = f".framewise-{HOST}-{dead}"
+        os.makedirs(os.path.join(self.folder, gone))
+        with open(os.path.join(self.folder, gone, "mark"), "w") as f:
+            f.write(f"{gone} 1\n")
+        with open(os.path.join(self.folder, gone, "life"), "w") as f:
+            f.write(this_life(dead))
+        os.makedirs(os.path.join(self.folder, ".framewise.claims", IMAGES[1]))
+        said = self.run_script("./a.sh", "1-3", timeout=60)
+        self.assertIn("done: 3 rendered, 0 skipped, 0 failed, in ", said)
+        self.nothing_left("an empty claim")
+
     def test_clocks_that_disagree_decide_nothing(self):
         # A gone run whose sign of life is dated a year ahead is taken over
         # once this run has watched it stay silent; a live one whose sign

@@ -1080,13 +1080,29 @@ framewise_holds() {
   [ -e "$claim/$run_dir" ] && [ -e "$run_dir/going" ] && kill -0 $$ 2> /dev/null
 }
 
-# Whether the claim $1 is held by a run that is gone: one that never named
-# itself in it (cut short as it claimed) by the claim's own silence, as
-# this run watches it.
+# Whether the claim $1 is held by a run that is gone. One that names no
+# run (its maker was cut short as it claimed) is gone where every other
+# run's folder here is, since a run makes its folder before it claims;
+# else by the claim's own silence, as this run watches it.
 framewise_claim_stale() {
   framewise_holder "$1"
-  if [ -z "$holder" ]; then framewise_silent "$1" "claim ${1#.framewise.claims/}" -; return; fi
-  framewise_gone "$holder"
+  if [ -n "$holder" ]; then framewise_gone "$holder"; return; fi
+  if framewise_others_gone; then return 0; fi
+  framewise_silent "$1" "claim ${1#.framewise.claims/}" -
+}
+
+# Whether the folders of runs here, all but this run's, are all of runs
+# that are gone.
+framewise_others_gone() {
+  set +f
+  for other in .framewise-*; do
+    if [ -d "$other" ] && [ "$other" != "$run_dir" ] && ! framewise_gone "$other"; then
+      set -f
+      return 1
+    fi
+  done
+  set -f
+  return 0
 }
 
 # Claim $1, held by holder (or by no run), a run that is gone, removed,
