@@ -273,6 +273,14 @@ std::string frame_timeout_code(const JobSettings& s) {
          std::to_string(s.frame_timeout);
 }
 
+// A file of shell code whole, from the pieces the build holds it in.
+template <std::size_t count>
+std::string whole_code(const std::string_view (&pieces)[count]) {
+  std::string code;
+  for (std::string_view piece : pieces) code += piece;
+  return code;
+}
+
 // What the job puts at each placeholder of the head.
 std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::size_t width) {
   const JobSettings& s = job.settings;
@@ -339,7 +347,8 @@ class ShellScriptText : public ScriptText {
 
 std::string ShellScriptText::head(std::string_view summary_comments) {
   return "#!/bin/sh\n" + std::string(summary_comments) +
-         fill(shell_script_head, fillings_for(job_, stamp_, records_.width())) + std::string(shell_script_runtime);
+         fill(whole_code(shell_script_head_pieces), fillings_for(job_, stamp_, records_.width())) +
+         whole_code(shell_script_runtime_pieces);
 }
 
 }  // namespace
@@ -347,11 +356,12 @@ std::string ShellScriptText::head(std::string_view summary_comments) {
 std::unique_ptr<ScriptText> shell_script_text(const Job& job) { return std::make_unique<ShellScriptText>(job); }
 
 std::vector<std::string> shell_template_placeholders() {
+  const std::string shell_script_head = whole_code(shell_script_head_pieces);
   std::vector<std::string> found;
   for (std::size_t at = shell_script_head.find('@'); at != std::string_view::npos;
        at = shell_script_head.find('@', at + 1)) {
     const std::size_t end = shell_script_head.find('@', at + 1);
-    const std::string_view inside = shell_script_head.substr(at + 1, end - at - 1);
+    const std::string_view inside = std::string_view(shell_script_head).substr(at + 1, end - at - 1);
     const std::size_t colon = inside.find(':');
     if (end == std::string_view::npos || colon == std::string_view::npos || colon == 0 ||
         inside.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_:") != std::string_view::npos) {
