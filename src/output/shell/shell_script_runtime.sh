@@ -411,8 +411,11 @@ framewise_call_after() {
   framewise_wait "$after_pid"
   after_status=$waited
   after_pid=
-  # Not waited for: it ends by itself within a second.
+  # Waited for, so that its end comes before the frame's line: busybox sh
+  # loses a line whose write a child's end cuts short. It ends at once, as
+  # its first look finds the command gone should it lose the TERM.
   kill -TERM "$guard_pid" 2> /dev/null
+  wait "$guard_pid" 2> /dev/null
   guard_pid=
   [ "$after_status" -eq 0 ]
 }
@@ -1306,8 +1309,12 @@ framewise_stop() {
     framewise_release
   fi
   for pid; do framewise_wait "$pid"; done
-  # Not waited for: it ends by itself once the programs have.
-  if [ -n "$killer_pid" ]; then kill -TERM "$killer_pid" 2> /dev/null; fi
+  # It ends at once, as its first look finds the programs gone should it
+  # lose the TERM.
+  if [ -n "$killer_pid" ]; then
+    kill -TERM "$killer_pid" 2> /dev/null
+    wait "$killer_pid" 2> /dev/null
+  fi
   killer_pid=
   relaying=
   killing=
