@@ -72,13 +72,18 @@ class Faults(RendererFolder):
 
     # --- Every failure counted
 
-    def test_a_full_disk_ends_with_status_1_and_says_so(self):
+    def small_disk(self, path, size):
+        """A tmpfs of `size` mounted at the new folder `path`, for POV-Ray's
+        images; the case is skipped where it cannot be."""
         if not HAVE_POVRAY or os.geteuid() != 0:
             self.skipTest("needs POV-Ray and root, to mount a small tmpfs")
-        disk = os.path.join(self.top, "disk")
-        os.mkdir(disk)
-        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1200k", "tmpfs", disk]).returncode != 0:
+        os.mkdir(path)
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", path]).returncode != 0:
             self.skipTest("cannot mount a tmpfs")
+        return path
+
+    def test_a_full_disk_ends_with_status_1_and_says_so(self):
+        disk = self.small_disk(os.path.join(self.top, "disk"), "1200k")
         shutil.copy(os.path.join(EXAMPLES, "ball.pov"), disk)
         self.write(folder=disk)
         said = self.run_script(env=self.povray_env(disk), cwd=disk, status=1)
@@ -92,12 +97,7 @@ class Faults(RendererFolder):
         # The images' folder is a small disk of its own: a move there is a
         # copy, and the one that fills it must leave nothing under a final
         # name but whole images.
-        if not HAVE_POVRAY or os.geteuid() != 0:
-            self.skipTest("needs POV-Ray and root, to mount a small tmpfs")
-        out = os.path.join(self.folder, "out")
-        os.mkdir(out)
-        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=600k", "tmpfs", out]).returncode != 0:
-            self.skipTest("cannot mount a tmpfs")
+        out = self.small_disk(os.path.join(self.folder, "out"), "600k")
         try:
             self.write(example_answers().replace("\nBALL\n", "\nout/B\n", 1))
             said = self.run_script(env=self.povray_env(self.folder), status=1)

@@ -997,10 +997,7 @@ framewise_claim_frames() {
       framewise_choose_nap
       framewise_nap "$nap"
       if [ -d "$claim" ]; then
-        while [ "$n" -le "$2" ]; do
-          passed="$passed $n"
-          n=$((n + 1))
-        done
+        framewise_pass_from "$n" "$2"
         return 0
       fi
     fi
@@ -1041,10 +1038,7 @@ framewise_claim_frames() {
         # between, as a rule: they are passed over at once.
         framewise_claim_name "$2"
         if [ -d "$claim" ]; then
-          while [ "$n" -lt "$2" ]; do
-            n=$((n + 1))
-            passed="$passed $n"
-          done
+          framewise_pass_from $((n + 1)) "$2"
           return 0
         fi
         ;;
@@ -1055,6 +1049,15 @@ framewise_claim_frames() {
         ;;
     esac
     n=$((n + 1))
+  done
+}
+
+# Frames $1 to $2 passed over, at the end of passed.
+framewise_pass_from() {
+  pass=$1
+  while [ "$pass" -le "$2" ]; do
+    passed="$passed $pass"
+    pass=$((pass + 1))
   done
 }
 
