@@ -491,10 +491,14 @@ framewise_finish() {
     return
   fi
   made_kept=$kept
+  # Without a per-frame command, a signal waits from the move to the note,
+  # so that an image in place is always one noted as done.
+  if [ "$after_command" -eq 0 ]; then framewise_hold; fi
   if ! framewise_move "$made.$image_ext" "$image"; then
-    framewise_holds "$1" || return 2
+    framewise_holds "$1" || { framewise_release; return 2; }
     framewise_failed "$1" "cannot move its image to $image${moved:+: $moved}"
-    return
+    framewise_release
+    return 1
   fi
   # Read again in place: a move to another disk makes another file, and
   # another run may have put its own image there since.
