@@ -100,6 +100,12 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
       values = true;
     } else if (const Given plot = option("--plot"); plot != Given::no) {
       if (plot == Given::missing || value.empty()) return refuse("--plot needs the picture's file name");
+      // An SVG picture under another ending would be opened as what it is
+      // not (a .png), or take the place of a file of the job's.
+      const bool svg = value.size() >= 4 && value[value.size() - 4] == '.' &&
+                       (value[value.size() - 3] | 0x20) == 's' && (value[value.size() - 2] | 0x20) == 'v' &&
+                       (value[value.size() - 1] | 0x20) == 'g';
+      if (!svg) return refuse("--plot writes an SVG picture, whose name ends in .svg: not " + value);
       line.plot_file = value;
     } else if (argument.starts_with("-") && argument != "-") {
       return refuse("unknown option: " + argument);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "flow/exit_status.h"
 #include "flow/job_writing.h"
@@ -12,6 +13,7 @@
 #include "job/job_file_setting.h"
 #include "output/job_summary.h"
 #include "output/review/job_review.h"
+#include "output/review/script_name_warning.h"
 #include "output/values_plot.h"
 #include "output/values_table.h"
 #include "output/whole_file.h"
@@ -95,6 +97,12 @@ int set_job_file_fields(Console& console, FileCreation& files, const CommandLine
   std::string text;
   if (const int error = read_whole_file(line.job_file, text); error != 0)
     return say_unreadable(console, line.job_file, error);
+  // Replacing a file its user made read-only would break its links and
+  // its mode: it is refused as a file that cannot be written.
+  if (is_read_only_file(line.job_file)) {
+    write_error_text(console, "Can't write job file " + line.job_file + ": it is read-only; nothing was changed\n");
+    return exit_failure;
+  }
   for (const auto& [key, value] : line.settings) {
     if (const std::optional<JobFileFault> fault = set_field(text, line.job_file, key, value)) {
       return refuse_job_file(console, line.job_file, *fault);
@@ -109,6 +117,18 @@ int set_job_file_fields(Console& console, FileCreation& files, const CommandLine
 
 int write_values_plot(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
   if (const int status = load_job_file(console, line.job_file, job, false); status != exit_success) return status;
+  const JobSettings& s = job.settings;
+  const std::pair<const std::string&, std::string_view> theirs[] = {{line.job_file, "the job file"},
+                                                                    {s.scene_file.value, "the POV source file"},
+                                                                    {s.include_file.value, "the include file"},
+                                                                    {s.script_file.value, "the job's script"}};
+  for (const auto& [name, what] : theirs) {
+    if (names_same_file(line.plot_file, name)) {
+      write_error_text(console, "Can't write picture " + line.plot_file + ": it is " + std::string(what) +
+                                    "; nothing was written\n");
+      return exit_failure;
+    }
+  }
   return write_whole(console, files, line.plot_file, "picture", values_plot(job));
 }
 

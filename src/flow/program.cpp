@@ -58,6 +58,15 @@ int follow(Console& console, FileCreation& files, Job& job, const CommandLine& l
   return exit_internal_error;
 }
 
+// A success whose words on standard output were lost (a full disk, a
+// closed stream) is a failure.
+int checked_output(Console& console, int status) {
+  const int error = console.output_error();
+  if (error == 0 || status != exit_success) return status;
+  write_error_text(console, std::string("Can't write standard output: ") + std::strerror(error) + "\n");
+  return exit_failure;
+}
+
 }  // namespace
 
 // The one catcher: however the program ends, the terminal is given back
@@ -69,7 +78,7 @@ int run_program(Console& console, FileCreation& files, Job& job, const std::vect
     // Answered before anything reaches the terminal, which they leave alone.
     if (line.action == CommandLine::Action::show_help || line.action == CommandLine::Action::show_version ||
         line.action == CommandLine::Action::refuse) {
-      return follow(console, files, job, line);
+      return checked_output(console, follow(console, files, job, line));
     }
     status = follow(console, files, job, line);
   } catch (const ProgramEnd&) {
@@ -84,7 +93,7 @@ int run_program(Console& console, FileCreation& files, Job& job, const std::vect
     return report_internal_error(console, "an exception of unknown type");
   }
   console.restore_terminal();
-  return status;
+  return checked_output(console, status);
 }
 
 }  // namespace framewise

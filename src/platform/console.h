@@ -37,6 +37,9 @@ class Console {
   // Writes the bytes as they are; they reach the screen at once.
   virtual void write(std::string_view bytes) = 0;
   virtual void write_error(std::string_view bytes) = 0;
+  // Why the first write to standard output failed (an errno value), or 0:
+  // a table or an answer lost on a full disk is not a success.
+  virtual int output_error() const = 0;
 
   // Blanks the screen (light grey on black) and puts the cursor top left.
   virtual void clear_screen() = 0;

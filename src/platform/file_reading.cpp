@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace framewise {
@@ -23,6 +24,14 @@ int read_whole_file(const std::string& name, std::string& text) {
   // A folder opens, and fails at the first read.
   if (std::ferror(file.get())) return errno != 0 ? errno : EIO;
   return 0;
+}
+
+bool is_read_only_file(const std::string& name) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::perms mode = fs::status(name, error).permissions();
+  if (error || mode == fs::perms::unknown) return false;
+  return (mode & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
 }
 
 }  // namespace framewise

@@ -10,4 +10,8 @@ namespace framewise {
 // (EFBIG) rather than read into memory.
 int read_whole_file(const std::string& name, std::string& text);
 
+// Whether the file (its links followed) has been made read-only: nobody
+// may write it, whoever the program runs as.
+bool is_read_only_file(const std::string& name);
+
 }  // namespace framewise

@@ -14,7 +14,8 @@ StandardConsole::StandardConsole()
       input_is_terminal_(standard_input_is_terminal()) {}
 
 void StandardConsole::write(std::string_view bytes) {
-  write_standard_output(bytes);
+  const int error = write_standard_output(bytes);
+  if (output_error_ == 0) output_error_ = error;
   if (output_is_terminal_ && !bytes.empty()) note_line_open(bytes.back() != '\n');
 }
 

@@ -13,6 +13,7 @@ class StandardConsole final : public Console {
 
   void write(std::string_view bytes) override;
   void write_error(std::string_view bytes) override;
+  int output_error() const override { return output_error_; }
   // Only a terminal gets the control sequences, and the line end that gives
   // the shell's prompt a line of its own at the end, so that redirected
   // output holds exactly the program's texts.
@@ -26,6 +27,7 @@ class StandardConsole final : public Console {
  private:
   const bool output_is_terminal_;
   const bool input_is_terminal_;
+  int output_error_ = 0;
 };
 
 }  // namespace framewise

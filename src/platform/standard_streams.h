@@ -15,10 +15,12 @@ void prepare_standard_streams();
 // errno holding the reason.
 long read_standard_input(char* buffer, std::size_t size);
 
-// The bytes as they are, on the screen at once. Errors on these streams
-// cannot be reported anywhere: the dialogue goes on as it would on a
-// console that shows nothing.
-void write_standard_output(std::string_view bytes);
+// The bytes as they are, on the screen at once. Standard output's writes
+// give 0 or the reason they failed (an errno value), which the program's
+// end reports; the dialogue goes on meanwhile as it would on a console
+// that shows nothing. Standard error's failures cannot be reported
+// anywhere.
+int write_standard_output(std::string_view bytes);
 void write_standard_error(std::string_view bytes);
 
 bool standard_input_is_terminal();

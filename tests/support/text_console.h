@@ -19,6 +19,7 @@ class TextConsole : public Console {
 
   void write(std::string_view bytes) override { output.append(bytes); }
   void write_error(std::string_view bytes) override { errors.append(bytes); }
+  int output_error() const override { return output_fails_with; }
   void clear_screen() override { ++screen_clears; }
   void restore_terminal() override { ++restores; }
 
@@ -26,6 +27,8 @@ class TextConsole : public Console {
   std::string errors;
   int screen_clears = 0;
   int restores = 0;
+  // The reason writes to standard output fail with, as on a full disk.
+  int output_fails_with = 0;
 
  protected:
   std::size_t receive(char* buffer, std::size_t size) override;

@@ -7,6 +7,7 @@
 #include "output/review/misread_answer_warning.h"
 #include "output/review/script_kind_warning.h"
 #include "output/review/script_name_warning.h"
+#include "platform/file_reading.h"
 
 namespace framewise {
 namespace {
@@ -30,6 +31,12 @@ JobReview review_job(const Job& job, const ReviewOf& of) {
   if (not_utf8) {
     review.refusal = "Can't save job file " + *of.job_file + ": the answer for " + *not_utf8 +
                      " is not UTF-8 text; nothing was written";
+  } else if (of.saving_job_file && is_read_only_file(*of.job_file)) {
+    review.refusal = "Can't save job file " + *of.job_file + ": it is read-only; nothing was written";
+  } else if (of.saving_job_file && names_same_file(*of.job_file, job.settings.scene_file.value)) {
+    review.refusal = "Can't save job file " + *of.job_file + ": it is the POV source file; nothing was written";
+  } else if (of.saving_job_file && names_same_file(*of.job_file, job.settings.include_file.value)) {
+    review.refusal = "Can't save job file " + *of.job_file + ": it is the include file; nothing was written";
   } else if (of.job_file != nullptr && names_same_file(job.settings.script_file.value, *of.job_file)) {
     review.refusal = script_refused(job.settings, "it is the job file");
   } else if (const std::optional<std::string> reason = script_name_refusal(job)) {
