@@ -1,8 +1,9 @@
 // A ball that rolls across, hops and lands, and a box that turns to and fro.
 // Framewise's script rewrites anim.inc before every frame with one #declare
 // line per variable: BALL (where the ball is), HOP (how high it is) and SPIN
-// (how far the box has turned). Those lines carry no semicolons, as scenes of
-// this era were written, hence the version line.
+// (how far the box has turned). The DOS batch file writes those lines
+// without semicolons, as scenes of this era were written, hence the version
+// line; the shell script ends each with one, which that version takes too.
 #version 3.0;
 #include "anim.inc"
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -66,7 +67,9 @@ void Dialogue::ask_job_settings(JobSettings& settings) {
   typed = answers_.scan_answer(settings.var_count);
   // The table has 16 entries; a larger count describes 16 variables.
   if (settings.var_count > static_cast<std::int16_t>(max_vars)) settings.var_count = max_vars;
-  note_count("the number of variables", typed, settings.var_count, "the most a job describes");
+  // A count below the 16-bit range is held at its end, as every count is.
+  note_count("the number of variables", typed, settings.var_count,
+             settings.var_count == INT16_MIN ? number_range : "the most a job describes");
   settings.last_frame = static_cast<std::int16_t>(settings.first_frame + settings.total_frames - 1);
 }
 

@@ -43,6 +43,7 @@ int run_interviews(Console& console, FileCreation& files, Job& job, const Edited
   Dialogue dialogue(console);
   Writing writing;
   writing.review.misread = &dialogue.misread_answers();
+  writing.review.kind_by_name = kind_by_name;
   if (edited != nullptr) {
     writing.review.job_file = &edited->name;
     writing.review.saving_job_file = true;

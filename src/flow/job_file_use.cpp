@@ -88,6 +88,7 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
   }
   Writing writing;
   writing.review.job_file = &line.job_file;
+  writing.review.kind_by_name = !line.shell_given;
   writing.at_key_wait = false;
   write_error_text(console, summary_text(job) + review_job(job, writing.review).warnings);
   return write_job(console, files, job, writing);

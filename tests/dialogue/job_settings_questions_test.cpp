@@ -146,6 +146,12 @@ TEST(JobSettings, CountsReadOtherThanTypedAreNotedForTheLatestInterview) {
             (std::vector<std::string>{"wide/640/", "-40000/-32768/a 16-bit limit", "20/16/the most a job describes"}));
   run.ask_with(all_empty);
   EXPECT_TRUE(run.dialogue.misread_answers().empty()) << "an empty answer keeps the value without a word";
+  // A count held at the 16-bit end says so, whichever count it is.
+  answers.width = answers.height = answers.frames = "";
+  answers.count = "-99999";
+  run.ask_with(answers.settings_text());
+  ASSERT_EQ(run.dialogue.misread_answers().size(), 1u);
+  EXPECT_EQ(run.dialogue.misread_answers()[0].bound, "a 16-bit limit");
 }
 
 TEST(JobSettings, LongAnswersAreCutToTheirFields) {

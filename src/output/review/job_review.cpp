@@ -24,7 +24,7 @@ JobReview review_job(const Job& job, const ReviewOf& of) {
   review.warnings += image_name_warning(job);
   review.warnings += cut_answer_warning(job);
   if (of.misread != nullptr) review.warnings += misread_answer_warning(*of.misread);
-  review.warnings += script_kind_warning(job);
+  review.warnings += script_kind_warning(job, of.kind_by_name);
   review.warnings += script_name_warning(job);
 
   const std::optional<std::string> not_utf8 = of.saving_job_file ? answer_not_utf8(job) : std::nullopt;

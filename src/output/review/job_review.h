@@ -24,6 +24,8 @@ struct ReviewOf {
   // The variables the file moved through keys, which the interview made
   // ramps; none when null.
   const std::array<bool, max_vars>* had_keys = nullptr;
+  // The script's kind follows its name; false where --shell chose it.
+  bool kind_by_name = true;
   // The interview's number answers read other than typed.
   const std::vector<MisreadAnswer>* misread = nullptr;
 };
