@@ -39,6 +39,19 @@ void AnswerReader::skip_pending_blanks() {
     if (c == end_of_input) end_program();
     if (!is_blank(c)) return;
     console_.consume();
+    if (c == '\n') line_gave_number_ = false;
+  }
+}
+
+bool AnswerReader::take_empty_line() {
+  for (;;) {
+    const int c = console_.peek();
+    if (c == end_of_input) end_program();
+    if (!is_blank(c)) return false;
+    console_.consume();
+    if (c != '\n') continue;
+    if (!line_gave_number_) return true;
+    line_gave_number_ = false;
   }
 }
 
@@ -65,6 +78,7 @@ void AnswerReader::read_answer_line() {
   if (nul != std::string::npos) line.resize(nul);
   if (line.size() > answer_line_capacity) line.resize(answer_line_capacity);
   answer_line_ = std::move(line);
+  line_gave_number_ = false;
 }
 
 void AnswerReader::scan_answer(BoundedText& field) const {
@@ -112,6 +126,7 @@ TypedNumber AnswerReader::read_number(std::int16_t& field) {
   TypedNumber typed = pending_text(match.length, match.length > 0);
   if (match.length == 0) return typed;
   console_.consume(match.length);
+  line_gave_number_ = true;
   field = match.value;
   return typed;
 }
@@ -122,6 +137,7 @@ TypedNumber AnswerReader::read_number(float& field) {
   TypedNumber typed = pending_text(length, length > 0);
   if (length == 0) return typed;
   console_.consume(length);
+  line_gave_number_ = true;
   field = decimal_to_float(typed.text);
   return typed;
 }
@@ -129,8 +145,9 @@ TypedNumber AnswerReader::read_number(float& field) {
 void AnswerReader::discard_pending_input() {
   for (int c = console_.peek(); c != end_of_input; c = console_.peek()) {
     console_.consume();
-    if (c == '\n') return;
+    if (c == '\n') break;
   }
+  line_gave_number_ = false;
 }
 
 }  // namespace framewise

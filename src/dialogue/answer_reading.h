@@ -41,6 +41,13 @@ class AnswerReader {
   TypedNumber read_number(std::int16_t& field);
   TypedNumber read_number(float& field);
 
+  // Whether the next number answer is an empty line, which is then taken:
+  // nothing but blanks before a line end, on a line that has given no
+  // number yet. The end of a line that gave one is passed over, so that
+  // "1 -2" answers two questions and the Enter after it none. The end of
+  // the input ends the program.
+  bool take_empty_line();
+
   // Drops the rest of the current line, its line feed included.
   void discard_pending_input();
 
@@ -53,6 +60,8 @@ class AnswerReader {
   // Every answer read as a whole line, at most answer_line_capacity
   // characters; the scans take their items from it.
   std::string answer_line_;
+  // A number has been read since the last line end taken.
+  bool line_gave_number_ = false;
 };
 
 }  // namespace framewise

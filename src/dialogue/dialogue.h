@@ -16,7 +16,10 @@ namespace framewise {
 
 class Dialogue {
  public:
-  explicit Dialogue(Console& console) : console_(console), answers_(console) {}
+  // `editing`: the questions go over a job file's answers (--edit), and
+  // every empty answer keeps the one the job holds, as its brackets show.
+  explicit Dialogue(Console& console, bool editing = false)
+      : console_(console), answers_(console), editing_(editing) {}
 
   // The thirteen job-level questions; sets last_frame from the answers.
   void ask_job_settings(JobSettings& settings);
@@ -35,7 +38,7 @@ class Dialogue {
 
  private:
   void ask_variable(const JobSettings& settings, AnimVar& v, int index);
-  float ask_value(std::string_view prompt, std::string answer);
+  float ask_value(std::string_view prompt, std::string answer, float kept, bool& empty);
   template <class Number>
   TypedNumber read_pending(Number& field);
   void note_count(std::string_view answer, const TypedNumber& typed, int kept, std::string_view bound);
@@ -43,6 +46,7 @@ class Dialogue {
 
   Console& console_;
   AnswerReader answers_;
+  const bool editing_;
 
   // Receives every frame answer and is never reset: a failed frame read
   // keeps the last answer, clamp included, so "x" at a start frame gives the

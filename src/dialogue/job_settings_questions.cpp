@@ -30,10 +30,12 @@ void Dialogue::ask_job_settings(JobSettings& settings) {
     answers_.read_answer_line();
   };
   // Taken whole, blanks included; an empty answer restores the default, not
-  // the previous interview's answer.
+  // the previous interview's answer, unless a job file's answers are
+  // edited: then it keeps the answer, which the brackets show.
   auto ask_switch = [&](std::string_view question, BoundedText& field, std::string_view fixed_default) {
-    ask(format_text("\n Change %s ???? [%s] : ", {question, fixed_default}));
-    field.assign(answers_.answer_line().empty() ? fixed_default : std::string_view(answers_.answer_line()));
+    const std::string kept = editing_ ? field.value : std::string(fixed_default);
+    ask(format_text("\n Change %s ???? [%s] : ", {question, kept}));
+    field.assign(answers_.answer_line().empty() ? std::string_view(kept) : std::string_view(answers_.answer_line()));
   };
 
   // An empty answer to a file name, resolution or count keeps the previous
@@ -46,14 +48,18 @@ void Dialogue::ask_job_settings(JobSettings& settings) {
   answers_.scan_answer(settings.script_file);
   ask("\n Enter a 4 char. root to name the output files: ");
   answers_.scan_answer(settings.frame_root);
-  // Empty means no per-frame call, whatever the previous interview said.
+  // Empty means no per-frame call, whatever the previous interview said;
+  // an edited job file's call stays.
   ask("\n Enter the name of the batch file to be executed: ");
-  settings.frame_batch.assign(answers_.answer_line());
-  // The brackets show the value at start, not the previous answer.
-  ask(format_text("\n What is the horizontal resoulution for this rendering [%d]: ", {default_width}));
+  if (!editing_ || !answers_.answer_line().empty()) settings.frame_batch.assign(answers_.answer_line());
+  // The brackets show the value at start, not the previous answer; an
+  // edited job file's, which an empty answer keeps.
+  ask(format_text("\n What is the horizontal resoulution for this rendering [%d]: ",
+                  {editing_ ? settings.width : default_width}));
   TypedNumber typed = answers_.scan_answer(settings.width);
   note_count("the horizontal resolution", typed, settings.width, number_range);
-  ask(format_text("\n What is the vertical resolution for this rendering [%d]: ", {default_height}));
+  ask(format_text("\n What is the vertical resolution for this rendering [%d]: ",
+                  {editing_ ? settings.height : default_height}));
   typed = answers_.scan_answer(settings.height);
   note_count("the vertical resolution", typed, settings.height, number_range);
   ask_switch("Quality parameter", settings.quality_switch, default_quality_switch);

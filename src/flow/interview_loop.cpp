@@ -40,7 +40,7 @@ Verdict run_interview(Console& console, Dialogue& dialogue, Job& job, const Revi
 }  // namespace
 
 int run_interviews(Console& console, FileCreation& files, Job& job, const EditedFile* edited, bool kind_by_name) {
-  Dialogue dialogue(console);
+  Dialogue dialogue(console, edited != nullptr);
   Writing writing;
   writing.review.misread = &dialogue.misread_answers();
   writing.review.kind_by_name = kind_by_name;

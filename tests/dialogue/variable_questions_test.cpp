@@ -32,6 +32,17 @@ struct VariableInterview {
   Job job;
 };
 
+// The same over a job file's variables, as --edit asks them.
+struct EditedVariables : VariableInterview {
+  EditedVariables(int frames, int variables) : VariableInterview(frames, variables) {}
+  Dialogue editing{console, true};
+  void ask(const std::string& answers) {
+    console.type(answers);
+    editing.ask_variables(job.settings, job.var_table);
+    settle_job_motion(job);
+  }
+};
+
 TEST(VariableQuestions, FramesAreClampedToTheJob) {
   struct Case {
     std::string start, end;
@@ -188,6 +199,46 @@ TEST(VariableQuestions, NoneAreAskedForACountOfZeroOrLess) {
   VariableInterview run(10, -3);
   run.ask("");
   EXPECT_EQ(run.console.output, "");
+}
+
+// Each empty line keeps the file's answer; what is typed changes only its
+// own. A curve whose every answer is empty stays a curve; one answer made
+// and it is a ramp, as the interview makes them.
+TEST(VariableQuestions, EditingAJobFileAnEmptyLineKeepsTheFilesAnswer) {
+  const auto given = [](EditedVariables& run) {
+    AnimVar& ramp = run.job.var_table[0];
+    ramp.name.assign("X");
+    ramp.start_frame = 2, ramp.start_value = -1.5f, ramp.end_frame = 8, ramp.end_value = 4;
+    AnimVar& curve = run.job.var_table[1];
+    curve.name.assign("C");
+    curve.keys = {{1, 0, Ease::linear}, {5, 10, Ease::linear}, {10, 2, Ease::linear}};
+    curve.start_frame = 1, curve.start_value = 0, curve.end_frame = 10, curve.end_value = 2;
+  };
+  const struct {
+    std::string answers;
+    float start_frame, start_value, end_frame, end_value;
+    bool curve_kept;
+  } cases[] = {
+      {"\n\n\n\n\n" "\n\n\n\n\n", 2, -1.5f, 8, 4, true},
+      {"\n3 \n\n9\n\n" "\n\n\n\n\n", 3, -1.5f, 9, 4, true},          // a frame typed, a value kept
+      {"\n\n7.25\n\n\n" "\n\n\n\n\n", 2, 7.25f, 8, 4, true},
+      {"\n2 -1.5\n\n\n" "\n\n\n\n\n", 2, -1.5f, 8, 4, true},     // two answers on a line
+      {"\nx\n" "\n\n\n\n\n", 2, -1.5f, 8, 4, true},                  // no number: the file's, all along
+      {"\n\n\n\n\n" "\n\n\n\n7\n", 2, -1.5f, 8, 4, false},
+  };
+  for (const auto& c : cases) {
+    EditedVariables run(10, 2);
+    given(run);
+    run.ask(c.answers);
+    const AnimVar& ramp = run.job.var_table[0];
+    EXPECT_EQ(ramp.name.value, "X") << c.answers;
+    EXPECT_EQ(ramp.start_frame, c.start_frame) << c.answers;
+    EXPECT_EQ(ramp.start_value, c.start_value) << c.answers;
+    EXPECT_EQ(ramp.end_frame, c.end_frame) << c.answers;
+    EXPECT_EQ(ramp.end_value, c.end_value) << c.answers;
+    EXPECT_EQ(run.job.var_table[1].keys.size(), c.curve_kept ? 3u : 0u) << c.answers;
+    EXPECT_FALSE(run.console.has_unread_input()) << c.answers;
+  }
 }
 
 }  // namespace

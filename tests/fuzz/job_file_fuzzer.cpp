@@ -2,8 +2,9 @@
 // Beside the sanitizers it checks on every input: the program ends with 0,
 // 1 or the bad-file status, a fault in one line; a script reported as
 // written holds what a script of its kind must (script_checks.h); and the
-// job read saves as a text that reads back as the same text, and setting
-// one field in its text changes that field alone.
+// job read saves as a text that reads back as the same text, setting
+// one field in its text changes that field alone, and --edit with Enter at
+// every question keeps the job as it is.
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -60,5 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fault) violated("a saved job that does not read back", fault_line("saved.toml", *fault) + "\n" + saved);
   settle_job_motion(again);
   if (job_file_text(again) != saved) violated("a saved job that reads back as another", saved);
+  // Edited with Enter at every question, the job is saved as it was.
+  std::string enters(13, '\n');
+  for (int i = 0; i < job.settings.var_count; ++i) {
+    const AnimVar& v = job.var_table[i];
+    enters.append(v.start_value == v.end_value ? 6 : 5, '\n');
+  }
+  testing::TextConsole editing(enters + "y\n");
+  Job edited;
+  if (run_program(editing, files, edited, {"--edit", "job.toml"}) != 0) {
+    violated("an edit with every answer kept that fails", editing.errors);
+  }
+  if (job_file_text(edited) != saved) violated("an edit with every answer kept that changes the job", saved);
   return 0;
 }

@@ -297,8 +297,11 @@ class Faults(RendererFolder):
         self.write()
         os.rename(os.path.join(self.folder, "ball.pov"), os.path.join(self.folder, "moved.pov"))
         said = self.run_script(status=1)
-        self.assertEqual(said, f"a.sh: cannot read the scene, ball.pov, from {self.folder}: run the script in the "
-                               "job's folder\n")
+        self.assertEqual(said, f"a.sh: the scene, ball.pov, is not in {self.folder}, the job's folder\n")
+        os.mkdir(os.path.join(self.folder, "ball.pov"))
+        said = self.run_script(status=1)
+        self.assertEqual(said, f"a.sh: cannot read the scene, ball.pov, in {self.folder}\n")
+        os.rmdir(os.path.join(self.folder, "ball.pov"))
         os.rename(os.path.join(self.folder, "moved.pov"), os.path.join(self.folder, "ball.pov"))
         said = self.run_script("job/a.sh", cwd=self.top, status=1)
         self.assertEqual(said, f"a.sh: cannot read the scene, ball.pov, from {self.top}: run the script in the "

@@ -1,11 +1,13 @@
 #include "output/review/job_review.h"
 
 #include "job/job_file_text.h"
+#include "output/review/control_character_warning.h"
 #include "output/review/cut_answer_warning.h"
 #include "output/review/image_name_warning.h"
 #include "output/review/lost_keys_warning.h"
 #include "output/review/misread_answer_warning.h"
 #include "output/review/script_kind_warning.h"
+#include "output/review/scene_warning.h"
 #include "output/review/script_name_warning.h"
 #include "platform/file_reading.h"
 
@@ -23,9 +25,11 @@ JobReview review_job(const Job& job, const ReviewOf& of) {
   if (of.had_keys != nullptr) review.warnings += lost_keys_warning(job, *of.had_keys);
   review.warnings += image_name_warning(job);
   review.warnings += cut_answer_warning(job);
+  review.warnings += control_character_warning(job);
   if (of.misread != nullptr) review.warnings += misread_answer_warning(*of.misread);
   review.warnings += script_kind_warning(job, of.kind_by_name);
   review.warnings += script_name_warning(job);
+  review.warnings += scene_warning(job);
 
   const std::optional<std::string> not_utf8 = of.saving_job_file ? answer_not_utf8(job) : std::nullopt;
   if (not_utf8) {

@@ -1707,6 +1707,19 @@ framewise_find_scene() {
   esac
   scene_dir=${scene_path%/*}
   if [ ! -f "$scene_path" ] || [ ! -r "$scene_path" ]; then
+    # Run in its own folder, the script names what is wrong with the scene
+    # itself.
+    case $0 in
+      */*) script_dir=${0%/*} ;;
+      *) script_dir=. ;;
+    esac
+    script_dir=`cd -- "$script_dir" 2> /dev/null && pwd -P` || script_dir=
+    if [ "$script_dir" = "`pwd -P`" ]; then
+      if [ -e "$scene_path" ]; then
+        framewise_fail "cannot read the scene, $scene, in $PWD"
+      fi
+      framewise_fail "the scene, $scene, is not in $PWD, the job's folder"
+    fi
     framewise_fail "cannot read the scene, $scene, from $PWD: run the script in the job's folder"
   fi
   case $scene_path in

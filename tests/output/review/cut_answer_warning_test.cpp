@@ -25,6 +25,7 @@ std::string warned(InterviewAnswers answers) {
   const std::size_t end = output.find("Is this Ok", at);
   EXPECT_NE(end, std::string::npos);
   std::string lines = output.substr(at + head.size(), end - at - head.size());
+  lines = lines.substr(0, lines.find("\r\n\r\n"));  // the next warning's
   return lines.substr(0, lines.find_last_not_of("\r\n ") + 1) + "\r\n";
 }
 

@@ -1,0 +1,142 @@
+#!/bin/sh
+#
+# You have directed Framewise to create a batch file (ball.sh) that will
+# update an include file (anim.inc) that you have referenced in your POV 
+# file (ball.pov).	The resolution you have chosen is 320 by 240.
+# Parameters +a0.1 +q4 -v -x have been set.
+#
+#
+#
+#   You have directed Framewise to render 12 frames, starting at frame 1.
+#   4 variable(s) will be referenced:
+#
+#
+#    Variable	 Start	 Start	 End	 End	 Mid	 Mid	 Step
+#    Name     Frame	 Value	Frame	Value	Frame   Value    Value
+#
+#	BALL	  2	  -2.00	 6	 2.50	 0	 0.00	 1.13
+#
+#	HOP	  1	  0.00	 5	 0.00	 3	 1.25	 0.63
+#
+#	ORBIT	  1	  0.00	 12	 0.00	 0	 0.00	 0.00
+#	  ORBIT moves through its keys, smooth where a key names no easing:
+#	    1 0.00, 5 10.00 hold, 9 10.00, 12 0.00
+#
+#	GLIDE	  1	  0.00	 12	 3.00	 0	 0.00	 0.00
+#	  GLIDE moves through its keys, in-out where a key names no easing:
+#	    1 0.00, 12 3.00
+#
+# Renders the frames of this job with POV-Ray 3.7, or the program that the
+# variable POVRAY names: with no arguments every frame in order, or just the
+# frames named, numbered from 1 as above (./ball.sh --help tells more). The image of frame N is the root,
+# N - 1 in three digits or more, and .tga. A frame whose image this job made,
+# whole, is skipped, so running the script again renders exactly the frames
+# missing, or changed. Consecutive frames render in one start of the
+# renderer, by its own animation loop with the clock held at 0; the scene
+# sees the same frame_number and clock however its frame renders.
+#   ./ball.sh -j 4                four renderers at once on this machine
+#   sbatch ./ball.sh --array-task    an array job, 1 frame(s) a task
+#   qsub -cwd -b y ./ball.sh --array-task    the same with Grid Engine
+# Machines that share this folder may run it side by side. Lines may be
+# added to or taken from this head (an #SBATCH line, say); the records at
+# the end stay as they are.
+#SBATCH --array=1-12
+#$ -t 1-12
+
+# Every answer stands in single quotes, taken literally: $, ` and \ too.
+# Functions run from traps, and the signal that ends the script, seem
+# unreachable to shellcheck; command substitutions are written with
+# backquotes, as bash 5.2 may lose a signal while it reads a $(...).
+# shellcheck disable=SC2016,SC1003,SC2317,SC2006
+set -f
+# Nothing inherited changes how words split or where cd goes.
+unset CDPATH IFS
+
+scene='ball.pov'
+include='anim.inc'
+root='BALL'
+frames=12
+variables=4
+# What each render depends on beside its values: the switches, the size, the
+# names and the per-frame command.
+render_key=96b1bbdc999909d2
+# The job whose values this file holds: each frame's record ends by naming
+# its frame and this job, so that a file rewritten while the script runs is
+# noticed instead of rendered.
+job_stamp=701372ecbbd0016c
+# Each frame's include file stands at the end of this file, one record of
+# this width per frame with blanks at its end, the last frame's last.
+record_width=133
+# Frame N's image is the root, N - 1 + first_image in image_digits digits
+# or more, and .tga.
+first_image=0
+image_digits=3
+# The frames of one task of an array job, unless --frames-per-task says:
+# few enough tasks for a scheduler's usual limit of 1001.
+per_task=1
+# Its messages name it as the job does, also where a scheduler runs a copy
+# under another name.
+me='ball.sh'
+
+# The renderer with the job's switches and size, then the run's own: -D
+# first, no preview, as the DOS renderer by default, so that a typed +d
+# wins, as a typed +WT wins over the share of the cores.
+framewise_render() {
+  exec "$renderer" -D ${threads:+"+WT$threads"} '+q4' '-v' '+a0.1' '-x' '-p' +ft '+w320' '+h240' "$@"
+}
+
+# The per-frame command, given the image's name, where the job has one.
+after_command=1
+framewise_after() {
+  printf %s "$line_start" >&2
+  framewise_exec 'echo' 'hi' "$1"
+}
+# [the fixed runtime: src/output/shell/shell_script_runtime.sh]
+#declare BALL = -2.00;
+#declare HOP = 0.00;
+#declare ORBIT = 0.00;
+#declare GLIDE = 0.00; // frame 1 of job 701372ecbbd0016c        
+#declare BALL = -2.00;
+#declare HOP = 0.63;
+#declare ORBIT = 1.56;
+#declare GLIDE = 0.05; // frame 2 of job 701372ecbbd0016c        
+#declare BALL = -0.88;
+#declare HOP = 1.25;
+#declare ORBIT = 5.00;
+#declare GLIDE = 0.20; // frame 3 of job 701372ecbbd0016c        
+#declare BALL = 0.25;
+#declare HOP = 0.63;
+#declare ORBIT = 8.44;
+#declare GLIDE = 0.45; // frame 4 of job 701372ecbbd0016c         
+#declare BALL = 1.38;
+#declare HOP = 0.00;
+#declare ORBIT = 10.00;
+#declare GLIDE = 0.79; // frame 5 of job 701372ecbbd0016c        
+#declare BALL = 2.50;
+#declare HOP = 0.00;
+#declare ORBIT = 10.00;
+#declare GLIDE = 1.24; // frame 6 of job 701372ecbbd0016c        
+#declare BALL = 2.50;
+#declare HOP = 0.00;
+#declare ORBIT = 10.00;
+#declare GLIDE = 1.76; // frame 7 of job 701372ecbbd0016c        
+#declare BALL = 2.50;
+#declare HOP = 0.00;
+#declare ORBIT = 10.00;
+#declare GLIDE = 2.21; // frame 8 of job 701372ecbbd0016c        
+#declare BALL = 2.50;
+#declare HOP = 0.00;
+#declare ORBIT = 10.00;
+#declare GLIDE = 2.55; // frame 9 of job 701372ecbbd0016c        
+#declare BALL = 2.50;
+#declare HOP = 0.00;
+#declare ORBIT = 7.41;
+#declare GLIDE = 2.80; // frame 10 of job 701372ecbbd0016c        
+#declare BALL = 2.50;
+#declare HOP = 0.00;
+#declare ORBIT = 2.59;
+#declare GLIDE = 2.95; // frame 11 of job 701372ecbbd0016c        
+#declare BALL = 2.50;
+#declare HOP = 0.00;
+#declare ORBIT = 0.00;
+#declare GLIDE = 3.00; // frame 12 of job 701372ecbbd0016c        

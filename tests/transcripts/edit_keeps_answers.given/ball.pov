@@ -1,0 +1,1 @@
+#include "anim.inc"
