@@ -191,6 +191,54 @@ class Faults(RendererFolder):
             again = field != "frame_timeout"
             self.assertIn("done: 2 rendered, 0 skipped" if again else "done: 0 rendered, 2 skipped", said, field)
 
+    def test_a_count_of_frames_renders_again_only_frames_that_read_it(self):
+        # The count is final_frame: a scene that reads it, itself or in a
+        # file it includes, renders every frame again when the job grows;
+        # one that does not keeps the frames it has.
+        for reads_count in (True, False):
+            with open(os.path.join(self.folder, "parts.inc"), "w") as f:
+                f.write("#declare SHADE = frame_number / final_frame;\n" if reads_count else "#declare SHADE = 1;\n")
+            with open(os.path.join(self.folder, "grow.pov"), "w") as f:
+                f.write('#include "anim.inc"\n#include "parts.inc"\nsphere { 0, 1 pigment { rgb SHADE } }\n')
+            with open(os.path.join(self.folder, "job.toml"), "w") as f:
+                f.write('scene = "grow.pov"\ninclude = "anim.inc"\nscript = "g.sh"\nroot = "G"\nframes = 2\n')
+            for field in (None, "frames=4"):
+                if field:
+                    done = subprocess.run([BINARY, "--set", field, "job.toml"], cwd=self.folder, capture_output=True)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                done = subprocess.run([BINARY, "job.toml"], cwd=self.folder, capture_output=True)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.run_script("./g.sh")
+            self.assertEqual(sorted(r["frame"] for r in records(self.folder)),
+                             [1, 1, 2, 2, 3, 4] if reads_count else [1, 2, 3, 4], reads_count)
+            shutil.rmtree(os.path.join(self.folder, ".framewise.done"))
+
+    def test_a_scene_edited_while_it_renders_leaves_no_frame_done(self):
+        # The edit comes while the renderer holds, and is put back before
+        # its frames are made: a frame made meanwhile may be of either
+        # text, so none is done, and the run says why.
+        self.write()
+        scene = os.path.join(self.folder, "ball.pov")
+        with open(scene) as f:
+            text = f.read()
+        started = os.path.join(self.top, "started")
+        run = subprocess.Popen(self.command(["./a.sh", "1-3"]), cwd=self.folder, stderr=subprocess.PIPE,
+                               env=dict(self.env, STANDIN_HOLD="1.5", STANDIN_PID=started))
+        self.assertTrue(eventually(lambda: os.path.exists(started), 30))
+        with open(scene, "w") as f:
+            f.write(text + "// an edit\n")
+        with open(scene, "w") as f:
+            f.write(text)
+        said = run.communicate(timeout=60)[1].decode()
+        self.assertEqual(run.returncode, 1, said)
+        self.assertIn("failed: the scene or a file it includes changed while it rendered; "
+                      "run the script again to render it from the text as it stands\n", said)
+        self.assertEqual(os.listdir(os.path.join(self.folder, ".framewise.done"))
+                         if os.path.isdir(os.path.join(self.folder, ".framewise.done")) else [], [])
+        self.nothing_left("an edited scene")
+        records(self.folder)
+        self.assertIn("done: 3 rendered, 0 skipped", self.run_script("./a.sh", "1-3"))
+
     def test_a_failure_stops_its_run(self):
         # The per-frame command fails on frame 3: no later frame of that
         # start of the renderer is finished, nor is its command run, and

@@ -241,11 +241,25 @@ framewise_run_include() {
 
 # The scene as it reads now, into scene_sum: the scene and every file it
 # includes by a literal name, found beside it or in the renderer's own
-# library, all but the job's include file, which the script writes.
+# library, all but the job's include file, which the script writes. A
+# scene that reads final_frame renders each frame anew for another count
+# of frames, so the count is part of its sum then. The files it includes,
+# a line each, into scene_files.
 framewise_sum_scene() {
-  # Names go in as arguments, which awk takes as they are (-v would read
-  # backslashes in them as escapes).
-  scene_sum=`awk '
+  # Whether stat tells files' identities, found out once for the run.
+  have_stat=0
+  if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
+  scene_sum=`framewise_read_scene sum | cksum`
+  scene_files=`framewise_read_scene list`
+  framewise_scene_stamp
+  run_scene_stamp=$scene_stamp
+}
+
+# The scene's files as $1 asks: "sum", the text to sum; "list", the names
+# of the files it includes. Names go in as arguments, which awk takes as
+# they are (-v would read backslashes in them as escapes).
+framewise_read_scene() {
+  awk '
     function readable(path,  line) {
       if ((getline line < path) < 0) return 0
       close(path)
@@ -254,9 +268,11 @@ framewise_sum_scene() {
     function visit(file, name,  line, wanted, i, path, found) {
       if (file in seen) return
       seen[file] = 1
-      print "// " name
+      if (sum) print "// " name
+      else if (name != "") print file
       while ((getline line < file) > 0) {
-        print line
+        if (sum) print line
+        if (line ~ /(^|[^A-Za-z0-9_])final_frame([^A-Za-z0-9_]|$)/) reads_count = 1
         while (match(line, /#[ \t]*include[ \t]*"[^"]+"/)) {
           wanted = substr(line, RSTART, RLENGTH)
           line = substr(line, RSTART + RLENGTH)
@@ -274,29 +290,44 @@ framewise_sum_scene() {
       close(file)
     }
     BEGIN {
-      skip = ARGV[2]
-      folders = split(ARGV[3] "\n/usr/local/share/povray-3.7/include\n/usr/share/povray-3.7/include", folder, "\n")
-      visit(ARGV[1], "")
+      sum = ARGV[1] == "sum"
+      skip = ARGV[3]
+      folders = split(ARGV[4] "\n/usr/local/share/povray-3.7/include\n/usr/share/povray-3.7/include", folder, "\n")
+      visit(ARGV[2], "")
+      if (sum && reads_count) print "// final_frame " ARGV[5]
       exit
-    }' "$scene_path" "$include" "$scene_dir" | cksum`
+    }' "$1" "$scene_path" "$include" "$scene_dir" "$frames"
 }
 
-# What the image at $1 is, into identity (whether stat tells it is found
-# out once, into have_stat): its size, its times of change
+# What the scene's files are now, into scene_stamp: each one's identity
+# where stat tells it, so that a file written since differs even where it
+# has been put back as it was; else their sum.
+framewise_scene_stamp() {
+  if [ "$have_stat" -eq 1 ]; then
+    # The names split at line ends alone, in the substitution's own shell.
+    # shellcheck disable=SC2086
+    scene_stamp=`IFS='
+'
+      TZ=UTC0 stat -c "$identity_format" -- "$scene_path" $scene_files 2> /dev/null` || scene_stamp=gone
+  else
+    scene_stamp=`framewise_read_scene sum | cksum`
+  fi
+}
+
+# Whether the scene's files stand as the run found them: a frame rendered
+# while one was written may hold either text, and is never noted under the
+# run's sum.
+framewise_scene_kept() {
+  framewise_scene_stamp
+  [ "$scene_stamp" = "$run_scene_stamp" ]
+}
+
+# What the image at $1 is, into identity: its size, its times of change
 # and of its last change of any kind, and its file number, where stat
 # tells them, so that a file put there or written since, whatever its
 # times, differs; else its checksum, read whole. The part that a move
 # keeps, into kept.
 framewise_identity() {
-  if [ -z "$have_stat" ]; then
-    if identity=`TZ=UTC0 stat -c "$identity_format" -- "$1" 2> /dev/null`; then
-      have_stat=1
-      kept=${identity%% | *}
-      return
-    fi
-    have_stat=0
-    if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
-  fi
   if [ "$have_stat" -eq 1 ]; then
     identity=`TZ=UTC0 stat -c "$identity_format" -- "$1"` || return 1
     kept=${identity%% | *}
@@ -491,6 +522,13 @@ framewise_finish() {
     return
   fi
   made_kept=$kept
+  # A frame rendered while the scene was written may hold either text: it
+  # is never put in place as done under the text the run began with.
+  if ! framewise_scene_kept; then
+    framewise_holds "$1" || return 2
+    framewise_failed "$1" "the scene or a file it includes changed while it rendered; run the script again to render it from the text as it stands"
+    return
+  fi
   # Without a per-frame command, a signal waits from the move to the note,
   # so that an image in place is always one noted as done.
   if [ "$after_command" -eq 0 ]; then framewise_hold; fi
@@ -2030,10 +2068,6 @@ framewise_spread() {
 # those to render, into todo, counted into count. A folder at a frame's
 # image's name ends the script before anything renders.
 framewise_sort_frames() {
-  if [ -z "$have_stat" ]; then
-    have_stat=0
-    if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
-  fi
   framewise_decide "$list" "done before" "${force:+$run_dir/before}" || exit 1
   skipped=$decided_done
   if [ "$order" = spread ]; then framewise_spread; fi

@@ -188,7 +188,7 @@ class Runtime:
     def done_case(self, make, head=HEAD, records=None, use_stat=True):
         """Whether frame 3 is done after `make`, shell lines run once its
         image R002.tga and note stand as a finished frame leaves them."""
-        finish = ("force=\nscene_sum=sum\n" + ("have_stat=\n" if use_stat else "have_stat=0\n") +
+        finish = ("force=\nscene_sum=sum\n" + ("have_stat=1\n" if use_stat else "have_stat=0\n") +
                   "printf 'image of frame 3' > R002.tga\n"
                   "framewise_record 3\nframewise_identity R002.tga\n"
                   "framewise_note_text 3 \"$values\" \"$identity\"\n"
