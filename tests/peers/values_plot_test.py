@@ -11,7 +11,6 @@ Usage: values_plot_test.py PROGRAM EXAMPLES_FOLDER"""
 import csv
 import io
 import os
-import re
 import shutil
 import subprocess
 import sys
