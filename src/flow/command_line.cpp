@@ -91,7 +91,7 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
       if (!is_job_field(key)) {
         std::string fault = "--set: no field of a job is named \"" + key + "\" (";
         for (const JobFileField& field : job_file_fields) fault.append(field.key).append(", ");
-        fault.append(image_type_key).append(", ").append(frame_timeout_key);
+        fault.append(image_type_key).append(", ").append(frame_timeout_key).append(", ").append(decimals_key);
         fault.append("); a variable is changed in the file itself");
         return refuse(std::move(fault));
       }
@@ -102,9 +102,8 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
       if (plot == Given::missing || value.empty()) return refuse("--plot needs the picture's file name");
       // An SVG picture under another ending would be opened as what it is
       // not (a .png), or take the place of a file of the job's.
-      const bool svg = value.size() >= 4 && value[value.size() - 4] == '.' &&
-                       (value[value.size() - 3] | 0x20) == 's' && (value[value.size() - 2] | 0x20) == 'v' &&
-                       (value[value.size() - 1] | 0x20) == 'g';
+      const bool svg = value.size() >= 4 && value[value.size() - 4] == '.' && (value[value.size() - 3] | 0x20) == 's' &&
+                       (value[value.size() - 2] | 0x20) == 'v' && (value[value.size() - 1] | 0x20) == 'g';
       if (!svg) return refuse("--plot writes an SVG picture, whose name ends in .svg: not " + value);
       line.plot_file = value;
     } else if (argument.starts_with("-") && argument != "-") {

@@ -14,6 +14,7 @@
 #include "output/job_summary.h"
 #include "output/review/job_review.h"
 #include "output/review/script_name_warning.h"
+#include "output/review/still_motion_warning.h"
 #include "output/values_plot.h"
 #include "output/values_table.h"
 #include "output/whole_file.h"
@@ -86,11 +87,20 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
                             "a time limit is for the shell script (a name ending in .sh); a DOS "
                             "script renders each frame to its end"});
   }
+  if (job.script_shell == ScriptShell::dos && job.settings.decimals != 2) {
+    return refuse_job_file(console, line.job_file,
+                           {0, "decimals",
+                            "more decimals are for the shell script (a name ending in .sh); a DOS "
+                            "script's values have two"});
+  }
   Writing writing;
   writing.review.job_file = &line.job_file;
   writing.review.kind_by_name = !line.shell_given;
   writing.at_key_wait = false;
-  write_error_text(console, summary_text(job) + review_job(job, writing.review).warnings);
+  // A job file's shell script may give its values more decimals: where two
+  // hold motion still, it is said.
+  write_error_text(console, summary_text(job) + review_job(job, writing.review).warnings +
+                                (job.script_shell == ScriptShell::sh ? still_motion_warning(job) : ""));
   return write_job(console, files, job, writing);
 }
 

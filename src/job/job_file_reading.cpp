@@ -367,6 +367,7 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
     for (const JobFileField& field : job_file_fields) known.push_back(field.key);
     known.push_back(image_type_key);
     known.push_back(frame_timeout_key);
+    known.push_back(decimals_key);
     known.push_back(variables_key);
     const Fields fields(file, "", known);
     for (const JobFileField& field : job_file_fields) {
@@ -390,6 +391,14 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
                             "a number of seconds from 1 to " + std::to_string(max_frame_timeout) + " is wanted");
       }
       s.frame_timeout = static_cast<std::int32_t>(seconds->get());
+    }
+    if (const toml::node* decimals = fields.find(decimals_key)) {
+      const auto* count = decimals->as_integer();
+      if (count == nullptr || count->get() < 2 || count->get() > max_decimals) {
+        fields.refuse_field(*decimals, decimals_key,
+                            "a count of decimals from 2 to " + std::to_string(max_decimals) + " is wanted");
+      }
+      s.decimals = static_cast<std::int8_t>(count->get());
     }
     s.last_frame = static_cast<std::int16_t>(s.first_frame + s.total_frames - 1);
 

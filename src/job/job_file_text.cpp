@@ -113,6 +113,10 @@ std::string job_file_text(const Job& job) {
     out += std::string(frame_timeout_key) + " = " + std::to_string(s.frame_timeout) +
            "  # seconds a frame may render before the shell script stops it\n";
   }
+  if (s.decimals != 2) {
+    out += std::string(decimals_key) + " = " + std::to_string(s.decimals) +
+           "  # decimals of the values the shell script gives its frames\n";
+  }
   for (int i = 0; i < s.var_count; ++i) {
     const AnimVar& v = job.var_table[i];
     out += "\n[[variable]]\nname = " + toml_string(v.name.value) + "\n";

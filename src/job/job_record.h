@@ -80,7 +80,13 @@ struct JobSettings {
   // A job file's, for the shell script: the seconds a frame may render
   // before its renderer is stopped and the frame fails; 0 for no limit.
   std::int32_t frame_timeout = 0;
+  // A job file's, for the shell script: the decimals of the values its
+  // frames are given; the interview's and the DOS script's have two.
+  std::int8_t decimals = 2;
 };
+
+// The most decimals a value can be given.
+inline constexpr int max_decimals = 9;
 
 // The longest frame timeout, which the shell script reads as a count of at
 // most 5 digits.

@@ -173,7 +173,8 @@ std::string values_plot(const Job& job) {
   for (int frame = 1; frame <= s.total_frames; ++frame) {
     const float* at = walk.values_at(frame);
     for (int i = 0; i < variables; ++i) {
-      texts[i].push_back(two_decimals(at[i]));
+      char text[max_value_length];
+      texts[i].emplace_back(text, format_decimals(text, at[i], s.decimals));
       values[i].push_back(std::strtod(texts[i].back().c_str(), nullptr));
     }
   }

@@ -36,13 +36,13 @@ std::string values_table(const Job& job) {
   }
   table += '\n';
   FrameWalk walk(job.var_table, variables, s.first_frame);
-  char number[max_fixed_length];
+  char number[max_value_length];
   for (int frame = 1; frame <= s.total_frames; ++frame) {
     table.append(number, format_unsigned(number, static_cast<unsigned>(frame)));
     const float* values = walk.values_at(frame);
     for (int i = 0; i < variables; ++i) {
       table += ',';
-      table.append(number, format_two_decimals(number, values[i]));
+      table.append(number, format_decimals(number, values[i], s.decimals));
     }
     table += '\n';
   }

@@ -127,10 +127,10 @@ constexpr auto powers_of_two = [] {
   }
   std::memcpy(out, digits, count);
   out += count;
-  if (decimals == 2) {
+  if (decimals > 0) {
     *out++ = '.';
-    *out++ = '0';
-    *out++ = '0';
+    std::memset(out, '0', static_cast<std::size_t>(decimals));
+    out += decimals;
   }
   return out;
 }
@@ -158,7 +158,8 @@ char* format_fixed(char* out, float value, int decimals) {
   // A zero of either sign has no sign; any other negative value keeps it,
   // even when it rounds to zero.
   if (mantissa != 0 && (bits >> 31) != 0) *out++ = '-';
-  if (exponent >= first_large_exponent) return write_large_integer(out, mantissa, exponent, decimals);
+  // Other counts of decimals than 2 write a large value without any.
+  if (exponent >= first_large_exponent) return write_large_integer(out, mantissa, exponent, decimals == 2 ? 2 : 0);
 
   // Below 2^46 the scaled value fits 64 bits exactly and has at most 16
   // digits; it is rounded by adding half of the dropped binary place. The
@@ -173,6 +174,40 @@ char* format_fixed(char* out, float value, int decimals) {
     rounded = 0;
   }
   return write_scaled(out, rounded, decimals);
+}
+
+char* format_decimals(char* out, float value, int decimals) {
+  if (decimals == 2) return format_two_decimals(out, value);
+  if (std::isnan(value)) value = 0.0f;
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const std::uint32_t biased = (bits >> 23) & 0xFF;
+  std::uint32_t mantissa = bits & 0x7FFFFF;
+  int exponent = -149;
+  if (biased != 0) {
+    mantissa |= 0x800000;
+    exponent = static_cast<int>(biased) - 150;
+  }
+  if (mantissa != 0 && (bits >> 31) != 0) *out++ = '-';
+  if (exponent >= first_large_exponent) return write_large_integer(out, mantissa, exponent, decimals);
+  std::uint64_t whole;
+  std::uint64_t fraction = 0;
+  if (exponent >= 0) {
+    // A whole number below 2^47: no decimal but zeros.
+    whole = std::uint64_t{mantissa} << exponent;
+  } else {
+    // Scaled by 10^decimals the value is below 2^54 and exact; rounded half
+    // away from zero by adding half of the dropped binary place. From a
+    // shift of 63 on it rounds to 0.
+    const std::uint64_t scaled = std::uint64_t{mantissa} * powers_of_ten[decimals];
+    const std::uint64_t rounded = -exponent >= 63 ? 0 : (scaled + (std::uint64_t{1} << (-exponent - 1))) >> -exponent;
+    whole = rounded / powers_of_ten[decimals];
+    fraction = rounded % powers_of_ten[decimals];
+  }
+  out = write_unsigned(out, whole);
+  *out++ = '.';
+  write_digits(out, fraction, decimals);
+  return out + decimals;
 }
 
 }  // namespace framewise

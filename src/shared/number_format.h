@@ -17,6 +17,9 @@ namespace framewise {
 // Enough for the sign, 39 integer digits, the point and two decimals.
 inline constexpr std::size_t max_fixed_length = 48;
 
+// Room for a value of nine decimals, the most it is written with.
+inline constexpr std::size_t max_value_length = max_fixed_length + 7;
+
 // Writes `value` with 0 or 2 decimals at `out` and returns the end.
 char* format_fixed(char* out, float value, int decimals);
 
@@ -133,5 +136,10 @@ inline char* format_two_decimals(char* out, float value) {
   }
   return format_fixed(out, value, 2);
 }
+
+// Writes `value` with `decimals` decimals, 2 to 9, at `out` and returns the
+// end, rounded as the two-decimal values are. `out` must have room for
+// max_value_length bytes.
+char* format_decimals(char* out, float value, int decimals);
 
 }  // namespace framewise

@@ -122,6 +122,11 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       {settings + "frame_timeout = 100000\n", "job.toml:6: frame_timeout: ", "from 1 to 99999"},
       {settings + "frame_timeout = \"60\"\n", "job.toml:6: frame_timeout: ", "from 1 to 99999"},
       {settings + "frame_timeout = 60\n", "job.toml: frame_timeout: ", "for the shell script"},
+      // The values' decimals, for the shell script only.
+      {settings + "decimals = 1\n", "job.toml:6: decimals: ", "from 2 to 9"},
+      {settings + "decimals = 10\n", "job.toml:6: decimals: ", "from 2 to 9"},
+      {settings + "decimals = 4.0\n", "job.toml:6: decimals: ", "from 2 to 9"},
+      {settings + "decimals = 4\n", "job.toml: decimals: ", "for the shell script"},
   };
   for (const Case& c : cases) {
     write_file("job.toml", c.text);

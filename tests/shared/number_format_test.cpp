@@ -155,6 +155,30 @@ TEST(NumberFormat, MatchesExactArithmeticAcrossTheFloatRange) {
   }
 }
 
+TEST(FormatDecimals, MatchesExactArithmeticForEveryCountOfDecimals) {
+  const auto text = [](float value, int decimals) {
+    char buffer[max_value_length];
+    return std::string(buffer, format_decimals(buffer, value, decimals));
+  };
+  EXPECT_EQ(text(0.0026f, 4), "0.0026");
+  EXPECT_EQ(text(0.5f, 9), "0.500000000");
+  EXPECT_EQ(text(std::numeric_limits<float>::max(), 9), "340282346638528900000000000000000000000.000000000");
+  std::mt19937 random(20261231);
+  std::vector<float> values;
+  for (int i = 0; i < 100000; ++i) values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+  // Ties at every count of decimals: odd multiples of a half unit there
+  // that a float holds exactly.
+  for (int n = -4096; n <= 4096; ++n) values.push_back(std::ldexp(static_cast<float>(2 * n + 1), -10));
+  for (int e = -149; e < 128; ++e) values.push_back(std::ldexp(1.0f, e));
+  for (float value : values) {
+    if (!std::isfinite(value)) continue;
+    for (int decimals = 2; decimals <= 9; ++decimals) {
+      ASSERT_EQ(text(value, decimals), reference_fixed(value, decimals))
+          << std::hexfloat << value << " with " << decimals << " decimals";
+    }
+  }
+}
+
 TEST(FormatTwoDecimals, WritesWhatFormatFixedWrites) {
   // Runs of nearly equal values, as a slow ramp gives, signs and zeros of
   // both signs, ties, and values past the short way's texts.

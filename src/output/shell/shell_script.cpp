@@ -28,8 +28,8 @@ namespace {
 // start and end values, or its start and mid values for a ping-pong one,
 // or within its keys for a curve (a spline's overshoot stays within a
 // quarter more), with some slack for the rounding a Linear ramp
-// accumulates; one more for a minus sign.
-std::size_t widest_value(const AnimVar& v) {
+// accumulates; one more for a minus sign; and the decimals past two.
+std::size_t widest_value(const AnimVar& v, int decimals) {
   double bound = std::max(std::fabs(static_cast<double>(v.start_value)), std::fabs(static_cast<double>(v.end_value)));
   if (v.mode != PingPongMode::Linear) bound = std::max(bound, std::fabs(static_cast<double>(v.mid_value)));
   bool overshoots = false;
@@ -39,7 +39,8 @@ std::size_t widest_value(const AnimVar& v) {
   }
   if (overshoots) bound *= 1.25;
   std::array<char, max_fixed_length> text;
-  return static_cast<std::size_t>(format_fixed(text.data(), store_float(bound * 1.01 + 0.01), 2) - text.data()) + 1;
+  return static_cast<std::size_t>(format_fixed(text.data(), store_float(bound * 1.01 + 0.01), 2) - text.data()) + 1 +
+         static_cast<std::size_t>(decimals - 2);
 }
 
 // A fingerprint of a list of texts (FNV-1a, 64 bits, in hexadecimal): each
@@ -82,6 +83,8 @@ std::string job_stamp(const Job& job) {
   stamp.add(render_key(job.settings));
   stamp.add(std::to_string(job.settings.total_frames));
   stamp.add(std::to_string(job.settings.first_frame));
+  // Only where it is not two: other jobs' stamps stay as they were.
+  if (job.settings.decimals != 2) stamp.add("decimals " + std::to_string(job.settings.decimals));
   const int variables = std::max<int>(job.settings.var_count, 0);
   for (int i = 0; i < variables; ++i) {
     const AnimVar& v = job.var_table[i];
@@ -109,7 +112,7 @@ std::string job_stamp(const Job& job) {
 // same frame.
 class FrameRecords {
  public:
-  FrameRecords(const Job& job, std::string_view stamp) {
+  FrameRecords(const Job& job, std::string_view stamp) : decimals_(job.settings.decimals) {
     const std::string named = " of job " + std::string(stamp);
     if (named.size() != job_tail_.size()) throw std::length_error("a job's stamp of another length");
     std::memcpy(job_tail_.data(), named.data(), named.size());
@@ -121,10 +124,10 @@ class FrameRecords {
       std::memcpy(line.head.data(), head.data(), head.size());
       line.head_size = head.size();
       lines_.push_back(line);
-      width_ += head.size() + widest_value(v) + 2;
+      width_ += head.size() + widest_value(v, decimals_) + 2;
       // Each line's head is copied whole, then its value at its longest,
       // ";" and the line end.
-      room_ += head_room + max_fixed_length + 2;
+      room_ += head_room + max_value_length + 2;
     }
     // No variables: no records, and a width of one that nothing reads.
     if (width_ == 0) {
@@ -154,7 +157,7 @@ class FrameRecords {
       const Line& line = lines[i];
       std::memcpy(end, line.head.data(), head_room);  // a fixed size: a few moves, no call
       end += line.head_size;
-      end = format_two_decimals(end, values[i]);
+      end = decimals_ == 2 ? format_two_decimals(end, values[i]) : format_decimals(end, values[i], decimals_);
       *end++ = ';';
       *end++ = '\n';
     }
@@ -194,6 +197,7 @@ class FrameRecords {
     std::size_t head_size = 0;
   };
 
+  int decimals_;
   // " of job STAMP", the stamp 16 hexadecimal digits.
   std::array<char, 8 + 16> job_tail_ = {};
   // The frame number counts along from record to record, and starts again
