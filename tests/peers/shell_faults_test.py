@@ -351,8 +351,27 @@ class Faults(RendererFolder):
         self.assertEqual(said, f"a.sh: cannot read the scene, ball.pov, in {self.folder}\n")
         os.rmdir(os.path.join(self.folder, "ball.pov"))
         os.rename(os.path.join(self.folder, "moved.pov"), os.path.join(self.folder, "ball.pov"))
-        said = self.run_script("job/a.sh", cwd=self.top, status=1)
-        self.assertEqual(said, f"a.sh: cannot read the scene, ball.pov, from {self.top}: run the script in the "
+        self.assertEqual(records(self.folder), [])
+        # Started from another folder, by a relative or an absolute name or
+        # through a link, it renders in its own, as when started there.
+        elsewhere = os.path.join(self.top, "elsewhere")
+        os.mkdir(elsewhere)
+        os.symlink(os.path.join(self.folder, "a.sh"), os.path.join(elsewhere, "link.sh"))
+        for frame, name in enumerate(("../job/a.sh", os.path.join(self.folder, "a.sh"), "./link.sh"), start=1):
+            self.assertIn("done: 1 rendered", self.run_script(name, str(frame), cwd=elsewhere), name)
+        self.assertEqual(sorted(r["frame"] for r in records(self.folder)), [1, 2, 3])
+        self.assertEqual(image_files(self.folder), IMAGES[:3])
+        self.assertEqual(os.listdir(elsewhere), ["link.sh"])
+        self.assertIn("#declare BALL = ", self.run_script("../job/a.sh", "--include", "4", cwd=elsewhere) +
+                      subprocess.run(self.command(["../job/a.sh", "--include", "4"]), cwd=elsewhere,
+                                     capture_output=True, text=True).stdout)
+        # A copy beside no scene, as a scheduler runs one from its spool,
+        # renders in the folder it was started in.
+        spool = os.path.join(self.top, "spool")
+        os.mkdir(spool)
+        shutil.copy(os.path.join(self.folder, "a.sh"), spool)
+        said = self.run_script(os.path.join(spool, "a.sh"), cwd=elsewhere, status=1)
+        self.assertEqual(said, f"a.sh: cannot read the scene, ball.pov, from {elsewhere}: run the script in the "
                                "job's folder\n")
         self.assertEqual(records(self.folder), [])
 

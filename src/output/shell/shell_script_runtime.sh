@@ -69,6 +69,8 @@ holding=
 held=
 on_signal=framewise_stopped
 have_stat=
+# The script's own file, whose records it reads.
+script_file=$0
 rendered=0
 failed=0
 
@@ -191,7 +193,7 @@ framewise_image() {
 # The records of frames $1 to $2, as they stand, on standard output: they
 # are counted from the end of the file, so that the head may change.
 framewise_read_records() {
-  tail -c "$(((frames - $1 + 1) * record_width))" -- "$0" | head -n "$((($2 - $1 + 1) * variables))"
+  tail -c "$(((frames - $1 + 1) * record_width))" -- "$script_file" | head -n "$((($2 - $1 + 1) * variables))"
 }
 
 # Frame $1's include file, into record, and its values alone, without the
@@ -248,7 +250,7 @@ framewise_run_include() {
 framewise_sum_scene() {
   # Whether stat tells files' identities, found out once for the run.
   have_stat=0
-  if stat -c %s -- "$0" > /dev/null 2>&1; then have_stat=1; fi
+  if stat -c %s -- "$script_file" > /dev/null 2>&1; then have_stat=1; fi
   scene_sum=`framewise_read_scene sum | cksum`
   scene_files=`framewise_read_scene list`
   framewise_scene_stamp
@@ -1738,6 +1740,32 @@ framewise_task_frames() {
 # and ../.. where the scene stands beside the script under a plain name, or
 # else through links of their own there, names no include file can have.
 # A scene that is not there ends the script before anything renders.
+# The job's folder, the one the script lies in, made the working folder
+# where the script was started from another: it renders there exactly as
+# when started in it. A copy that a scheduler runs from a spool folder of
+# its own, beside no scene, renders in the folder it was started in. The
+# script's own file, to read its records from wherever it runs, into
+# script_file.
+framewise_go_home() {
+  script_file=$0
+  # A link to the script, as one on PATH, stands for the job's script.
+  if [ -L "$script_file" ] && linked=`readlink -f -- "$script_file" 2> /dev/null` && [ -n "$linked" ]; then
+    script_file=$linked
+  fi
+  case $script_file in
+    */*) script_dir=${script_file%/*} ;;
+    *) return ;;
+  esac
+  script_dir=`cd -- "${script_dir:-/}" 2> /dev/null && pwd -P` || return
+  if [ "$script_dir" = "`pwd -P`" ]; then return; fi
+  case $scene in
+    /*) return ;;
+  esac
+  if [ -f "$script_dir/$scene" ] && cd -P -- "$script_dir"; then
+    script_file=$script_dir/${script_file##*/}
+  fi
+}
+
 framewise_find_scene() {
   case $scene in
     /*) scene_path=$scene ;;
@@ -1747,8 +1775,8 @@ framewise_find_scene() {
   if [ ! -f "$scene_path" ] || [ ! -r "$scene_path" ]; then
     # Run in its own folder, the script names what is wrong with the scene
     # itself.
-    case $0 in
-      */*) script_dir=${0%/*} ;;
+    case $script_file in
+      */*) script_dir=${script_file%/*} ;;
       *) script_dir=. ;;
     esac
     script_dir=`cd -- "$script_dir" 2> /dev/null && pwd -P` || script_dir=
@@ -1869,7 +1897,7 @@ framewise_share_cores() {
 framewise_decide() {
   before=
   if [ -n "$force" ] && [ -z "${3:-}" ]; then before=$run_dir/before; fi
-  todo=`framewise_script=$0 awk '
+  todo=`framewise_script=$script_file awk '
     function image_name(frame,  number) {
       number = frame - 1 + first_image ""
       while (length(number) < digits) number = "0" number
@@ -2030,7 +2058,7 @@ framewise_decide() {
         }
       }
     }' "$1" "$image_root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
-    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$0" "$identity_format" "$2" "$image_ext" \
+    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$script_file" "$identity_format" "$2" "$image_ext" \
     "$before" "$3" "$after_pending"` || return 1
   # The first line is the number of frames done and those whose per-frame
   # command alone is to run again.
@@ -2181,6 +2209,7 @@ framewise_rounds() {
 }
 
 framewise_main() {
+  framewise_go_home
   framewise_options "$@"
   # Not under --verbose: the renderer's output shares the terminal then.
   # Nor where the terminal is not known to clear a line.
