@@ -18,8 +18,7 @@ class Dialogue {
  public:
   // `editing`: the questions go over a job file's answers (--edit), and
   // every empty answer keeps the one the job holds, as its brackets show.
-  explicit Dialogue(Console& console, bool editing = false)
-      : console_(console), answers_(console), editing_(editing) {}
+  explicit Dialogue(Console& console, bool editing = false) : console_(console), answers_(console), editing_(editing) {}
 
   // The thirteen job-level questions; sets last_frame from the answers.
   void ask_job_settings(JobSettings& settings);

@@ -97,9 +97,8 @@ void Dialogue::ask_variable(const JobSettings& settings, AnimVar& v, int index) 
     return frame == 0 || frame >= settings.last_frame ? static_cast<int>(settings.first_frame) : frame;
   };
   const int given_start = start_kept(static_cast<int>(given.start_frame));
-  TypedNumber typed =
-      ask_frame(format_text("\n Enter the starting frame [%d] : ", {editing_ ? given_start : settings.first_frame}),
-                given_start);
+  TypedNumber typed = ask_frame(
+      format_text("\n Enter the starting frame [%d] : ", {editing_ ? given_start : settings.first_frame}), given_start);
   int read = frame_answer_;
   frame_answer_ = static_cast<std::int16_t>(start_kept(frame_answer_));
   note_frame(answer("starting frame"), typed, read, frame_answer_, "the first frame");

@@ -3,6 +3,7 @@
 // anything reaches the screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,8 +28,9 @@ struct CommandLine {
   Action action = Action::interview;
   ScriptShell script_shell = ScriptShell::dos;
   bool shell_given = false;  // otherwise a job file's script name decides
-  std::string job_file;      // for run_job_file, edit_job_file, write_values and write_plot
-  std::string plot_file;     // for write_plot: the picture's name
+  std::optional<ScriptShell> given_shell() const { return shell_given ? std::optional(script_shell) : std::nullopt; }
+  std::string job_file;   // for run_job_file, edit_job_file, write_values and write_plot
+  std::string plot_file;  // for write_plot: the picture's name
   // For set_fields: each field's key and its new value, in the order given.
   std::vector<std::pair<std::string, std::string>> settings;
   std::string fault;  // for refuse: what is wrong, naming the argument

@@ -49,12 +49,13 @@ int write_whole(Console& console, FileCreation& files, const std::string& name, 
 
 }  // namespace
 
-int load_job_file(Console& console, const std::string& name, Job& job, bool missing_is_empty) {
+int load_job_file(Console& console, const std::string& name, Job& job, bool missing_is_empty,
+                  std::optional<ScriptShell> shell) {
   std::string text;
   const int error = read_whole_file(name, text);
   if (error == ENOENT && missing_is_empty) return exit_success;  // a fresh job
   if (error != 0) return say_unreadable(console, name, error);
-  if (const std::optional<JobFileFault> fault = read_job_file(text, name, job)) {
+  if (const std::optional<JobFileFault> fault = read_job_file(text, name, job, shell)) {
     return refuse_job_file(console, name, *fault);
   }
   settle_job_motion(job);
@@ -66,7 +67,8 @@ ScriptShell script_shell_named(const JobSettings& settings) {
 }
 
 int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
-  if (const int status = load_job_file(console, line.job_file, job, false); status != exit_success) return status;
+  if (const int status = load_job_file(console, line.job_file, job, false, line.given_shell()); status != exit_success)
+    return status;
   if (job.settings.total_frames < 1) {
     return refuse_job_file(console, line.job_file,
                            {0, "frames", "missing: the job file says how many frames it renders, as frames = 12"});
@@ -127,7 +129,8 @@ int set_job_file_fields(Console& console, FileCreation& files, const CommandLine
 }
 
 int write_values_plot(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
-  if (const int status = load_job_file(console, line.job_file, job, false); status != exit_success) return status;
+  if (const int status = load_job_file(console, line.job_file, job, false, line.given_shell()); status != exit_success)
+    return status;
   const JobSettings& s = job.settings;
   const std::pair<const std::string&, std::string_view> theirs[] = {{line.job_file, "the job file"},
                                                                     {s.scene_file.value, "the POV source file"},
@@ -144,7 +147,8 @@ int write_values_plot(Console& console, FileCreation& files, Job& job, const Com
 }
 
 int write_values_table(Console& console, Job& job, const CommandLine& line) {
-  if (const int status = load_job_file(console, line.job_file, job, false); status != exit_success) return status;
+  if (const int status = load_job_file(console, line.job_file, job, false, line.given_shell()); status != exit_success)
+    return status;
   write_text(console, values_table(job));
   return exit_success;
 }

@@ -15,7 +15,9 @@ namespace framewise {
 // moves. A file that cannot be read or holds a fault is named on standard
 // error with the reason; gives the exit status then, or 0.
 // `missing_is_empty`: a file that does not exist leaves the job fresh.
-int load_job_file(Console& console, const std::string& name, Job& job, bool missing_is_empty);
+// `shell`: the kind of script the command line gives, if it gives one.
+int load_job_file(Console& console, const std::string& name, Job& job, bool missing_is_empty,
+                  std::optional<ScriptShell> shell);
 
 // The kind of script a name asks for: the shell script for NAME.sh.
 ScriptShell script_shell_named(const JobSettings& settings);

@@ -45,7 +45,9 @@ int follow(Console& console, FileCreation& files, Job& job, const CommandLine& l
     case CommandLine::Action::write_values:
       return write_values_table(console, job, line);
     case CommandLine::Action::edit_job_file: {
-      if (const int status = load_job_file(console, line.job_file, job, true); status != exit_success) return status;
+      if (const int status = load_job_file(console, line.job_file, job, true, line.given_shell());
+          status != exit_success)
+        return status;
       EditedFile edited{line.job_file, {}};
       for (std::size_t i = 0; i < max_vars; ++i) edited.had_keys[i] = job.var_table[i].is_curve();
       job.script_shell = line.script_shell;

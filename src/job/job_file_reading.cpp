@@ -12,6 +12,7 @@
 
 #include "job/job_file_fields.h"
 #include "job/reader_shield.h"
+#include "job/scene_words.h"
 
 namespace framewise {
 namespace {
@@ -46,7 +47,7 @@ std::string_view type_name(const toml::node& node) {
   }
 }
 
-constexpr std::string_view blanks = " \t\n\v\f\r";
+constexpr std::string_view blanks_of_text = " \t\n\v\f\r";
 
 // The fields of one table, read by name; a key that names no field is
 // refused at once: a misspelt field must not be taken for an absent one.
@@ -74,29 +75,41 @@ class Fields {
     refuse(line_of(node), field_name(name), std::move(what));
   }
 
-  // A text of at most `capacity` characters; `one_word`: with no blank, as
-  // the interview keeps a file name.
-  void read_text(std::string_view name, BoundedText& field, bool one_word) const {
+  // A text of at most the field's capacity in bytes. A name (`is_name`)
+  // holds no control character and, unless `blanks` allows them, no blank,
+  // as the interview keeps a file name; with `parts_within` its parts
+  // between slashes are names of that many bytes at most, as a path's.
+  void read_text(std::string_view name, BoundedText& field, bool is_name, bool blanks = false,
+                 std::size_t parts_within = 0) const {
     const toml::node* node = find(name);
     if (node == nullptr) return;
     const auto* text = node->as_string();
     if (text == nullptr) refuse_field(*node, name, "a string is wanted, not " + std::string(type_name(*node)));
     const std::string value = unshield(text->get());
-    if (one_word && value.find_first_of(blanks) != std::string::npos) {
+    if (is_name && !blanks && value.find_first_of(blanks_of_text) != std::string::npos) {
       refuse_field(*node, name, "\"" + value + "\" holds a blank; a name is one word");
     }
-    if (!one_word && value.find('\n') != std::string::npos) {
+    if (!is_name && value.find('\n') != std::string::npos) {
       refuse_field(*node, name, "a line end in an answer of one line");
     }
     // A NUL would cut the answer short; another control character in a
     // name is no name a file or the renderer can take.
     if (value.find('\0') != std::string::npos ||
-        (one_word && std::any_of(value.begin(), value.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; }))) {
+        (is_name && std::any_of(value.begin(), value.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; }))) {
       refuse_field(*node, name, "\"" + value + "\" holds a control character");
     }
     if (value.size() > field.capacity) {
       refuse_field(*node, name,
                    "\"" + value + "\" is longer than the " + std::to_string(field.capacity) + " bytes kept");
+    }
+    for (std::size_t at = 0; parts_within > 0 && at < value.size();) {
+      const std::size_t end = std::min(value.find('/', at), value.size());
+      if (end - at > parts_within) {
+        refuse_field(*node, name,
+                     "\"" + value.substr(at, end - at) + "\" is longer than the " + std::to_string(parts_within) +
+                         " bytes a file's name holds");
+      }
+      at = end + 1;
     }
     field.assign(value);
   }
@@ -251,24 +264,6 @@ void read_motion(const Fields& fields, const toml::table& table, const JobSettin
   }
 }
 
-// The words of the scene language that are no variable's name, as far as
-// a name of five bytes can spell them: its keywords, directives and
-// built-in identifiers.
-constexpr std::string_view reserved_words[] = {
-    "abs",   "acos",  "acosh", "agate", "all",   "alpha", "angle", "array", "asc",   "ascii", "asin",  "asinh", "atan",
-    "atan2", "atanh", "blob",  "blue",  "box",   "boxed", "bozo",  "break", "brick", "bumps", "case",  "ceil",  "cells",
-    "chr",   "clock", "color", "cone",  "cos",   "cosh",  "count", "cube",  "cubic", "debug", "dents", "df3",   "div",
-    "else",  "end",   "error", "exp",   "false", "flip",  "floor", "fog",   "fopen", "form",  "gif",   "gray",  "green",
-    "if",    "ifdef", "iff",   "int",   "ior",   "irid",  "jpeg",  "julia", "lathe", "ln",    "local", "log",   "macro",
-    "max",   "media", "merge", "mesh",  "mesh2", "min",   "mod",   "no",    "now",   "off",   "on",    "once",  "onion",
-    "open",  "pgm",   "phase", "phong", "pi",    "plane", "png",   "poly",  "pot",   "pow",   "ppm",   "prism", "prod",
-    "pwr",   "rand",  "range", "ratio", "read",  "red",   "rgb",   "rgbf",  "rgbft", "rgbt",  "right", "scale", "seed",
-    "sin",   "sinh",  "size",  "sky",   "slice", "slope", "solid", "sor",   "sqr",   "sqrt",  "str",   "sum",   "sys",
-    "t",     "tan",   "tanh",  "tau",   "text",  "tga",   "tiff",  "tile2", "tiles", "torus", "trace", "true",  "ttf",
-    "type",  "u",     "undef", "union", "up",    "utf8",  "v",     "val",   "vdot",  "warp",  "waves", "while", "width",
-    "wood",  "write", "x",     "y",     "yes",   "z",
-};
-
 // Why a variable's name cannot be declared, or nothing.
 std::optional<std::string> undeclarable(std::string_view name) {
   if (name.empty()) return "a variable needs a name";
@@ -278,14 +273,15 @@ std::optional<std::string> undeclarable(std::string_view name) {
     return "\"" + std::string(name) +
            "\" is no name the renderer can declare: a letter or _, then letters, digits or _";
   }
-  if (std::find(std::begin(reserved_words), std::end(reserved_words), name) != std::end(reserved_words)) {
+  if (is_scene_word(name)) {
     return "\"" + std::string(name) + "\" is a word of the scene language, not free for a variable";
   }
   return std::nullopt;
 }
 
-void read_variable(const toml::table& table, int number, const JobSettings& settings, AnimVar& v) {
+void read_variable(const toml::table& table, int number, const JobSettings& settings, bool for_shell, AnimVar& v) {
   const Fields fields(table, "variable " + std::to_string(number), {"name", "start", "end", "mid", "keys", "ease"});
+  if (for_shell) v.name.capacity = shell_var_name_capacity;
   fields.read_text("name", v.name, true);
   read_motion(fields, table, settings, v);
   // Checked once the variable's motion reads well.
@@ -358,11 +354,17 @@ std::optional<JobFileFault> find_field(std::string_view text, std::string_view f
   return std::nullopt;
 }
 
-std::optional<JobFileFault> read_job_file(std::string_view text, std::string_view file_name, Job& job) {
+std::optional<JobFileFault> read_job_file(std::string_view text, std::string_view file_name, Job& job,
+                                          std::optional<ScriptShell> shell) {
   try {
     toml::table file;
     if (std::optional<JobFileFault> fault = parse_job_file(text, file_name, file)) return fault;
     JobSettings& s = job.settings;
+    // The kind of script decides the limits of the names.
+    const toml::node* script = file.get("script");
+    const bool for_shell =
+        shell ? *shell == ScriptShell::sh
+              : script != nullptr && script->is_string() && script->as_string()->get().ends_with(".sh");
     std::vector<std::string_view> known;
     for (const JobFileField& field : job_file_fields) known.push_back(field.key);
     known.push_back(image_type_key);
@@ -371,7 +373,11 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
     known.push_back(variables_key);
     const Fields fields(file, "", known);
     for (const JobFileField& field : job_file_fields) {
-      if (field.text != nullptr) {
+      if (field.text != nullptr && for_shell && (field.one_word || field.text == &JobSettings::frame_batch)) {
+        // The shell script takes any path, blanks and all, as one word.
+        (s.*field.text).capacity = shell_path_capacity;
+        fields.read_text(field.key, s.*field.text, field.one_word, true, field.one_word ? shell_name_capacity : 0);
+      } else if (field.text != nullptr) {
         fields.read_text(field.key, s.*field.text, field.one_word);
       } else {
         fields.read_count(field.key, s.*field.count, field.label);
@@ -412,7 +418,7 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
         if (s.var_count == static_cast<std::int16_t>(max_vars)) {
           refuse(line_of(item), "variable", "more than the " + std::to_string(max_vars) + " variables a job holds");
         }
-        read_variable(*item.as_table(), s.var_count + 1, s, job.var_table[s.var_count]);
+        read_variable(*item.as_table(), s.var_count + 1, s, for_shell, job.var_table[s.var_count]);
         for (int other = 0; other < s.var_count; ++other) {
           if (job.var_table[other].name.value == job.var_table[s.var_count].name.value) {
             const toml::node* name = item.as_table()->get("name");

@@ -22,8 +22,11 @@ struct JobFileFault {
 // Fills `job`, a fresh one, from the file's text: the settings, and each
 // variable's frames, values, mid value and keys. How each variable moves
 // (its mode and step) is left to work out. `file_name` only names the file
-// in the faults.
-std::optional<JobFileFault> read_job_file(std::string_view text, std::string_view file_name, Job& job);
+// in the faults. A job of the shell script, as `shell` says or else as its
+// script's name does, takes the longer names that script holds; a DOS
+// job keeps the DOS tools' limits.
+std::optional<JobFileFault> read_job_file(std::string_view text, std::string_view file_name, Job& job,
+                                          std::optional<ScriptShell> shell = std::nullopt);
 
 // Where one of the job's own fields stands in a job file's text, in bytes:
 // its value; or, for a field the file leaves out, the empty place at the

@@ -99,6 +99,13 @@ enum class PingPongMode : std::int16_t { Linear = 0, SinglePeak = 1, TwinPeak = 
 // A variable's name keeps 5 characters.
 inline constexpr std::size_t var_name_capacity = 5;
 
+// A shell script's job file names files as long as the system takes, a
+// path of 4095 bytes whose every name holds 255 at most, and variables as
+// long as POV-Ray 3.7 takes an identifier.
+inline constexpr std::size_t shell_path_capacity = 4095;
+inline constexpr std::size_t shell_name_capacity = 255;
+inline constexpr std::size_t shell_var_name_capacity = 255;
+
 struct AnimVar {
   BoundedText name{var_name_capacity, ""};
   float start_frame = 0;

@@ -219,12 +219,24 @@ TEST(VariableQuestions, EditingAJobFileAnEmptyLineKeepsTheFilesAnswer) {
     float start_frame, start_value, end_frame, end_value;
     bool curve_kept;
   } cases[] = {
-      {"\n\n\n\n\n" "\n\n\n\n\n", 2, -1.5f, 8, 4, true},
-      {"\n3 \n\n9\n\n" "\n\n\n\n\n", 3, -1.5f, 9, 4, true},          // a frame typed, a value kept
-      {"\n\n7.25\n\n\n" "\n\n\n\n\n", 2, 7.25f, 8, 4, true},
-      {"\n2 -1.5\n\n\n" "\n\n\n\n\n", 2, -1.5f, 8, 4, true},     // two answers on a line
-      {"\nx\n" "\n\n\n\n\n", 2, -1.5f, 8, 4, true},                  // no number: the file's, all along
-      {"\n\n\n\n\n" "\n\n\n\n7\n", 2, -1.5f, 8, 4, false},
+      {"\n\n\n\n\n"
+       "\n\n\n\n\n",
+       2, -1.5f, 8, 4, true},
+      {"\n3 \n\n9\n\n"
+       "\n\n\n\n\n",
+       3, -1.5f, 9, 4, true},  // a frame typed, a value kept
+      {"\n\n7.25\n\n\n"
+       "\n\n\n\n\n",
+       2, 7.25f, 8, 4, true},
+      {"\n2 -1.5\n\n\n"
+       "\n\n\n\n\n",
+       2, -1.5f, 8, 4, true},  // two answers on a line
+      {"\nx\n"
+       "\n\n\n\n\n",
+       2, -1.5f, 8, 4, true},  // no number: the file's, all along
+      {"\n\n\n\n\n"
+       "\n\n\n\n7\n",
+       2, -1.5f, 8, 4, false},
   };
   for (const auto& c : cases) {
     EditedVariables run(10, 2);

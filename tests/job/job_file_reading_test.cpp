@@ -142,6 +142,69 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
   }
 }
 
+// A shell job's names are as long as the system takes them, with folders
+// and blanks; its variables' names as long as the renderer takes them. A
+// DOS job keeps every limit.
+TEST_F(JobFileFaults, AShellJobTakesLinuxsNamesADosJobKeepsItsLimits) {
+  const std::string name(28, 'N');
+  const std::string shell_job =
+      "scene = \"scenes/torus one.pov\"\ninclude = \"anim.inc\"\n"
+      "script = \"render_torus_with_a_long_name_v2.sh\"\nroot = \"frames/shot_\"\n"
+      "frames = 4\ndecimals = 4\n[[variable]]\nname = \"" +
+      name + "\"\nstart = [1, 0]\nend = [4, 0.01]\n";
+  std::filesystem::create_directory("scenes");
+  write_file("scenes/torus one.pov", "#include \"anim.inc\"\n");
+  write_file("job.toml", shell_job);
+  {
+    testing::TextConsole console;
+    Job job;
+    SystemFileCreation files;
+    EXPECT_EQ(run_program(console, files, job, {"job.toml"}), 0) << console.errors;
+    EXPECT_EQ(job.settings.scene_file.value, "scenes/torus one.pov");
+    EXPECT_EQ(job.var_table[0].name.value, name);
+    const std::string script = file_text("render_torus_with_a_long_name_v2.sh");
+    EXPECT_NE(script.find("\nscene='scenes/torus one.pov'\n"), std::string::npos);
+    EXPECT_NE(script.find("\n#declare " + name + " = 0.0033; // frame 2 of job "), std::string::npos);
+  }
+  struct Case {
+    std::string text;
+    std::vector<std::string> arguments;
+    std::string part;  // of the one line that refuses it
+  } cases[] = {
+      // The same names for a DOS script, by its name or by --shell=dos.
+      {shell_job, {"--shell=dos", "job.toml"}, "job.toml:1: scene: \"scenes/torus one.pov\" holds a blank"},
+      {"script = \"render_torus_with_a_long_name_v2.bat\"\n", {"job.toml"}, "longer than the 15 bytes kept"},
+      {"script = \"a.bat\"\n[[variable]]\nname = \"" + name + "\"\nkeys = [[1, 0], [2, 1]]\n",
+       {"job.toml"},
+       "longer than the 5 bytes kept"},
+      // A shell job's limits: a name of 255 bytes, a path of 4095.
+      {"script = \"a.sh\"\nroot = \"f/" + std::string(256, 'r') + "\"\n",
+       {"job.toml"},
+       "longer than the 255 bytes a file's name holds"},
+      {"script = \"a.sh\"\nscene = \"" + std::string(4096, 's') + "\"\n",
+       {"job.toml"},
+       "longer than the 4095 bytes kept"},
+      {"script = \"a.sh\"\nframes = 2\n[[variable]]\nname = \"" + std::string(256, 'V') +
+           "\"\nkeys = [[1, 0], [2, 1]]\n",
+       {"job.toml"},
+       "longer than the 255 bytes kept"},
+      {"script = \"a.sh\"\nframes = 2\n[[variable]]\nname = \"sphere_sweep\"\nkeys = [[1, 0], [2, 1]]\n",
+       {"job.toml"},
+       "a word of the scene language"},
+      {"script = \"a.sh\"\nframes = 2\n[[variable]]\nname = \"frame_number\"\nkeys = [[1, 0], [2, 1]]\n",
+       {"job.toml"},
+       "a word of the scene language"},
+  };
+  for (const Case& c : cases) {
+    write_file("job.toml", (c.text.find("frames =") == std::string::npos ? "frames = 2\n" : "") + c.text);
+    testing::TextConsole console;
+    Job job;
+    SystemFileCreation files;
+    EXPECT_EQ(run_program(console, files, job, c.arguments), 65) << c.text.substr(0, 80);
+    EXPECT_NE(console.errors.find(c.part), std::string::npos) << console.errors.substr(0, 300);
+  }
+}
+
 TEST_F(JobFileFaults, AFileThatIsNotTomlIsNamedAsNoJobFile) {
   write_file("orbit.pov", "// a scene\n#include \"colors.inc\"\nsphere { 0, 1 }\n");
   testing::TextConsole console;

@@ -329,15 +329,19 @@ class Faults(RendererFolder):
         said = self.run_script("./a.sh", "--force", "12", status=1)
         self.assertIn("a.sh has changed since this run began; run it again", said)
 
-    def test_a_root_in_a_missing_folder_fails_before_anything_renders(self):
+    def test_a_roots_folders_are_made_or_the_run_fails_before_anything_renders(self):
         self.write(example_answers().replace("\nBALL\n", "\nout/B\n", 1))
+        # A file where the folder would go.
+        open(os.path.join(self.folder, "out"), "w").close()
         said = self.run_script(status=1)
-        self.assertEqual(said, "a.sh: the images' folder, out, does not exist\n")
+        self.assertEqual(said, "a.sh: cannot make the images' folder, out\n")
         self.assertEqual(records(self.folder), [])
-        os.mkdir(os.path.join(self.folder, "out"))
+        os.remove(os.path.join(self.folder, "out"))
         self.run_script("./a.sh", "1")
         self.assertEqual(sorted(os.listdir(os.path.join(self.folder, "out"))), ["B000.tga"])
         self.assertTrue(os.path.isfile(os.path.join(self.folder, ".framewise.done", "out", "B000.tga")))
+        self.run_script("./a.sh", "--draft", "2")
+        self.assertEqual(sorted(os.listdir(os.path.join(self.folder, "draft", "out"))), ["B001.tga"])
 
     # --- Messages
 

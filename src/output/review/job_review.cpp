@@ -6,8 +6,8 @@
 #include "output/review/image_name_warning.h"
 #include "output/review/lost_keys_warning.h"
 #include "output/review/misread_answer_warning.h"
-#include "output/review/script_kind_warning.h"
 #include "output/review/scene_warning.h"
+#include "output/review/script_kind_warning.h"
 #include "output/review/script_name_warning.h"
 #include "platform/file_reading.h"
 

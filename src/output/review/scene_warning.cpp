@@ -17,13 +17,12 @@ namespace fs = std::filesystem;
 
 // The include files POV-Ray 3.7 brings in its own library.
 constexpr std::string_view library_names[] = {
-    "arrays.inc",    "chars.inc",     "colors.inc",     "consts.inc",    "debug.inc",     "finish.inc",
-    "functions.inc", "glass.inc",     "glass_old.inc",  "golds.inc",     "ior.inc",       "logo.inc",
-    "makegrass.inc", "math.inc",      "meshmaker.inc",  "metals.inc",    "rad_def.inc",   "rand.inc",
-    "screen.inc",    "shapes.inc",    "shapes2.inc",    "shapes3.inc",   "shapes_old.inc", "shapesq.inc",
-    "skies.inc",     "stage1.inc",    "stars.inc",      "stdcam.inc",    "stdinc.inc",    "stoneold.inc",
-    "stones.inc",    "stones1.inc",   "stones2.inc",    "strings.inc",   "sunpos.inc",    "textures.inc",
-    "transforms.inc", "woodmaps.inc", "woods.inc"};
+    "arrays.inc",    "chars.inc",      "colors.inc",   "consts.inc",  "debug.inc",   "finish.inc",    "functions.inc",
+    "glass.inc",     "glass_old.inc",  "golds.inc",    "ior.inc",     "logo.inc",    "makegrass.inc", "math.inc",
+    "meshmaker.inc", "metals.inc",     "rad_def.inc",  "rand.inc",    "screen.inc",  "shapes.inc",    "shapes2.inc",
+    "shapes3.inc",   "shapes_old.inc", "shapesq.inc",  "skies.inc",   "stage1.inc",  "stars.inc",     "stdcam.inc",
+    "stdinc.inc",    "stoneold.inc",   "stones.inc",   "stones1.inc", "stones2.inc", "strings.inc",   "sunpos.inc",
+    "textures.inc",  "transforms.inc", "woodmaps.inc", "woods.inc"};
 
 std::string lower(std::string_view text) {
   std::string out(text);

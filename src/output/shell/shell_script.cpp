@@ -121,13 +121,17 @@ class FrameRecords {
       const AnimVar& v = job.var_table[i];
       Line line;
       const std::string head = std::string(declare_head) + v.name.value + std::string(declare_tail);
-      std::memcpy(line.head.data(), head.data(), head.size());
+      if (head.size() <= head_room) {
+        std::memcpy(line.head.data(), head.data(), head.size());
+      } else {
+        line.long_head = head;
+      }
       line.head_size = head.size();
       lines_.push_back(line);
       width_ += head.size() + widest_value(v, decimals_) + 2;
       // Each line's head is copied whole, then its value at its longest,
       // ";" and the line end.
-      room_ += head_room + max_value_length + 2;
+      room_ += std::max(head_room, head.size()) + max_value_length + 2;
     }
     // No variables: no records, and a width of one that nothing reads.
     if (width_ == 0) {
@@ -155,7 +159,11 @@ class FrameRecords {
     const std::size_t count = lines_.size();
     for (std::size_t i = 0; i < count; ++i) {
       const Line& line = lines[i];
-      std::memcpy(end, line.head.data(), head_room);  // a fixed size: a few moves, no call
+      if (line.head_size <= head_room) {
+        std::memcpy(end, line.head.data(), head_room);  // a fixed size: a few moves, no call
+      } else {
+        std::memcpy(end, line.long_head.data(), line.head_size);
+      }
       end += line.head_size;
       end = decimals_ == 2 ? format_two_decimals(end, values[i]) : format_decimals(end, values[i], decimals_);
       *end++ = ';';
@@ -195,6 +203,9 @@ class FrameRecords {
     // the value or lie in the room.
     std::array<char, head_room> head = {};
     std::size_t head_size = 0;
+    // The head of a name longer than a DOS job's, which a shell job's
+    // file may give, copied as long as it is.
+    std::string long_head;
   };
 
   int decimals_;

@@ -1816,8 +1816,8 @@ framewise_render_words() {
   if framewise_number "$height" && [ "$n" -gt 0 ]; then height=$n; else framewise_fail "cannot tell the job's height"; fi
 }
 
-# The images' folder, where the root names one, must be there. Drafts go
-# into draft/ beside the script under the images' own names, in folders
+# The images' folder, where the root names one, is made as needed. Drafts
+# go into draft/ beside the script under the images' own names, in folders
 # made as needed, half the size, of low quality and without
 # anti-aliasing, with notes of their own: their render key says draft.
 # Into image_root, image_ext, and for drafts draft_words and render_key.
@@ -1839,7 +1839,9 @@ framewise_check_root() {
   case $root in
     */*)
       folder=${root%/*}
-      if [ ! -d "${folder:-/}" ]; then framewise_fail "the images' folder, ${folder:-/}, does not exist"; fi
+      if [ ! -d "${folder:-/}" ] && ! mkdir -p -- "$folder" 2> /dev/null; then
+        framewise_fail "cannot make the images' folder, $folder"
+      fi
       ;;
   esac
 }
