@@ -99,10 +99,11 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
   writing.review.job_file = &line.job_file;
   writing.review.kind_by_name = !line.shell_given;
   writing.at_key_wait = false;
+  write_error_text(console, summary_text(job) + review_job(job, writing.review).warnings);
   // A job file's shell script may give its values more decimals: where two
-  // hold motion still, it is said.
-  write_error_text(console, summary_text(job) + review_job(job, writing.review).warnings +
-                                (job.script_shell == ScriptShell::sh ? still_motion_warning(job) : ""));
+  // hold motion still, it is said once its frames are written.
+  StillMotion still(job);
+  if (job.script_shell == ScriptShell::sh) writing.watcher = &still;
   return write_job(console, files, job, writing);
 }
 

@@ -19,7 +19,8 @@ int write_job(Console& console, FileCreation& files, const Job& job, const Writi
   // Looked at again as the script is to be written: a file may have come
   // since the summary.
   if (const std::optional<std::string> refusal = review_job(job, writing.review).refusal) return fail(*refusal);
-  if (const std::optional<std::string> failure = write_script(files, job)) return fail(*failure);
+  if (const std::optional<std::string> failure = write_script(files, job, writing.watcher)) return fail(*failure);
+  if (writing.watcher != nullptr) write_error_text(console, writing.watcher->said());
   if (writing.review.saving_job_file) {
     const std::string& name = *writing.review.job_file;
     if (const std::optional<std::string> failure = save_job_file(files, name, job)) return fail(*failure);

@@ -7,6 +7,7 @@
 
 #include "job/job_record.h"
 #include "output/review/job_review.h"
+#include "output/script_writer.h"
 #include "platform/console.h"
 #include "platform/file_creation.h"
 
@@ -17,6 +18,9 @@ struct Writing {
   // At the keyboard the completion waits for a key; a job file's run says
   // it on standard error.
   bool at_key_wait = true;
+  // What looks at the frames' values as they are written, and has its say
+  // on standard error before the script's completion is told.
+  FrameWatcher* watcher = nullptr;
 };
 
 // Writes what the job makes, or says on standard error why it cannot;

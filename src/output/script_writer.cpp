@@ -36,7 +36,7 @@ std::string summary_comments(const Job& job, const CommentForm& form) {
 
 }  // namespace
 
-std::optional<std::string> write_script(FileCreation& files, const Job& job) {
+std::optional<std::string> write_script(FileCreation& files, const Job& job, FrameWatcher* watcher) {
   const ScriptKind& kind = script_kind(job.script_shell);
   const JobSettings& s = job.settings;
   WholeFile script(files, s.script_file.value, "output file", kind.executable);
@@ -52,7 +52,9 @@ std::optional<std::string> write_script(FileCreation& files, const Job& job) {
   const std::size_t room = text->frame_room();
   for (int frame = 1; frame <= frames; ++frame) {
     char* out = script.reserve(room);
-    script.commit(text->frame(out, frame, walk.values_at(frame)));
+    const float* values = walk.values_at(frame);
+    if (watcher != nullptr) watcher->see(frame, values);
+    script.commit(text->frame(out, frame, values));
   }
   return script.close();
 }

@@ -15,7 +15,20 @@ namespace framewise {
 // Writes the job's script, of the job's kind, whole or not at all: nothing
 // when it stands, else the failure's line. The job has been reviewed
 // (job_review.h): its script may be written where its name says.
-std::optional<std::string> write_script(FileCreation& files, const Job& job);
+// `watcher`, where there is one, sees every frame's values as they are
+// written.
+class FrameWatcher;
+std::optional<std::string> write_script(FileCreation& files, const Job& job, FrameWatcher* watcher = nullptr);
+
+// What looks at each frame's values as the script is written, in order,
+// so that the frames are walked once; and what it has to say of them,
+// once all are seen.
+class FrameWatcher {
+ public:
+  virtual ~FrameWatcher() = default;
+  virtual void see(int frame, const float* values) = 0;
+  virtual std::string said() const = 0;
+};
 
 // The completion message, then the key wait: a key press already waiting is
 // left unread.

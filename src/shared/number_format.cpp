@@ -176,8 +176,69 @@ char* format_fixed(char* out, float value, int decimals) {
   return write_scaled(out, rounded, decimals);
 }
 
+namespace {
+
+char* format_decimals_exactly(char* out, float value, int decimals);
+
+// The usual value with `D` decimals, D up to 8: |value| x 10^D is exact in
+// a double (24 bits times at most 27), and below 2^52 adding one half is
+// exact too, so the whole part of the sum is the value in units of the
+// last decimal rounded half away from zero. Any other value takes the
+// exact way.
+template <int D>
+char* format_short_decimals(char* out, float value) {
+  constexpr std::uint64_t scale = powers_of_ten[D];
+  const double scaled = std::fabs(static_cast<double>(value)) * static_cast<double>(scale);
+  if (!(scaled < 0x1p52)) return format_decimals_exactly(out, value, D);
+  const auto rounded = static_cast<std::uint64_t>(scaled + 0.5);  // NOLINT(bugprone-incorrect-roundings): exact
+  if (value < 0) *out++ = '-';
+  const std::uint64_t whole = rounded / scale;
+  std::uint64_t fraction = rounded - whole * scale;
+  if (std::endian::native == std::endian::little && whole < 1000) {
+    // The usual whole part, up to three digits, as one store.
+    const std::uint32_t entry = number_format_detail::whole_texts[whole];
+    const std::uint32_t digits = entry & 0xFFFFFF;
+    std::memcpy(out, &digits, sizeof digits);
+    out += entry >> 24;
+  } else {
+    out = write_unsigned(out, whole);
+  }
+  *out++ = '.';
+  // The decimals, a pair at a time from the last, their count fixed.
+  for (int at = D; at >= 2; at -= 2) {
+    std::memcpy(out + at - 2, digit_pairs + 2 * (fraction % 100), 2);
+    fraction /= 100;
+  }
+  if constexpr (D % 2 == 1) out[0] = static_cast<char>('0' + fraction);
+  return out + D;
+}
+
+}  // namespace
+
 char* format_decimals(char* out, float value, int decimals) {
-  if (decimals == 2) return format_two_decimals(out, value);
+  switch (decimals) {
+    case 2:
+      return format_two_decimals(out, value);
+    case 3:
+      return format_short_decimals<3>(out, value);
+    case 4:
+      return format_short_decimals<4>(out, value);
+    case 5:
+      return format_short_decimals<5>(out, value);
+    case 6:
+      return format_short_decimals<6>(out, value);
+    case 7:
+      return format_short_decimals<7>(out, value);
+    case 8:
+      return format_short_decimals<8>(out, value);
+    default:
+      return format_decimals_exactly(out, value, decimals);
+  }
+}
+
+namespace {
+
+char* format_decimals_exactly(char* out, float value, int decimals) {
   if (std::isnan(value)) value = 0.0f;
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
   const auto bits = std::bit_cast<std::uint32_t>(value);
@@ -209,5 +270,7 @@ char* format_decimals(char* out, float value, int decimals) {
   write_digits(out, fraction, decimals);
   return out + decimals;
 }
+
+}  // namespace
 
 }  // namespace framewise

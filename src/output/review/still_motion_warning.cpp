@@ -1,10 +1,10 @@
 #include "output/review/still_motion_warning.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
-#include "schedule/frame_walk.h"
 #include "shared/number_format.h"
 #include "shared/text_format.h"
 
@@ -37,39 +37,51 @@ std::string frame_runs(const std::vector<int>& frames) {
 
 }  // namespace
 
-std::string still_motion_warning(const Job& job) {
-  const JobSettings& s = job.settings;
-  const int variables = std::clamp(static_cast<int>(s.var_count), 0, static_cast<int>(max_vars));
-  const int decimals = s.decimals;
-  if (variables == 0 || decimals >= max_decimals) return {};
-  // Each variable's frames that stand still, and the decimals that move it.
-  std::vector<std::vector<int>> still(static_cast<std::size_t>(variables));
-  std::vector<int> needed(static_cast<std::size_t>(variables), decimals);
-  std::vector<float> before(static_cast<std::size_t>(variables));
-  FrameWalk walk(job.var_table, variables, s.first_frame);
-  char a[max_value_length];
-  char b[max_value_length];
-  for (int frame = 1; frame <= s.total_frames; ++frame) {
-    const float* values = walk.values_at(frame);
-    for (int i = 0; frame > 1 && i < variables; ++i) {
-      if (values[i] == before[i] || value_text(a, values[i], decimals) != value_text(b, before[i], decimals)) continue;
-      // Motion that even the most decimals cannot show is not named.
-      int n = decimals + 1;
-      while (n <= max_decimals && value_text(a, values[i], n) == value_text(b, before[i], n)) ++n;
-      if (n > max_decimals) continue;
-      still[i].push_back(frame);
-      needed[i] = std::max(needed[i], n);
-    }
-    std::copy(values, values + variables, before.begin());
+StillMotion::StillMotion(const Job& job)
+    : job_(job),
+      variables_(std::clamp(static_cast<int>(job.settings.var_count), 0, static_cast<int>(max_vars))),
+      decimals_(job.settings.decimals),
+      // Values two last decimals or more apart are written apart: only
+      // closer ones are written out to compare.
+      near_(2 / std::pow(10.0, job.settings.decimals)) {
+  needed_.fill(decimals_);
+}
+
+void StillMotion::see(int frame, const float* values) {
+  if (decimals_ >= max_decimals) return;
+  // The frame's row is looked at as a whole first, every variable's place
+  // of it, the unused ones 0.
+  bool close = false;
+  for (std::size_t i = 0; i < max_vars; ++i) {
+    const double apart = std::fabs(static_cast<double>(values[i]) - before_[i]);
+    close = close || (apart != 0 && apart <= near_);
   }
+  for (int i = 0; close && frame > 1 && i < variables_; ++i) {
+    const double apart = std::fabs(static_cast<double>(values[i]) - before_[i]);
+    char a[max_value_length];
+    char b[max_value_length];
+    if (apart == 0 || apart > near_ || value_text(a, values[i], decimals_) != value_text(b, before_[i], decimals_)) {
+      continue;
+    }
+    // Motion that even the most decimals cannot show is not named.
+    int n = decimals_ + 1;
+    while (n <= max_decimals && value_text(a, values[i], n) == value_text(b, before_[i], n)) ++n;
+    if (n > max_decimals) continue;
+    still_[i].push_back(frame);
+    needed_[i] = std::max(needed_[i], n);
+  }
+  std::copy(values, values + max_vars, before_.begin());
+}
+
+std::string StillMotion::said() const {
   std::string out;
-  for (int i = 0; i < variables; ++i) {
-    if (still[i].empty()) continue;
+  for (int i = 0; i < variables_; ++i) {
+    if (still_[i].empty()) continue;
     append_format(out,
                   "\n      Warning: %s moves, but its value at %d decimals stands still from the\n"
                   "      frame before on frames %s:\n"
                   "      decimals = %d would move it on every frame.\n",
-                  {job.var_table[i].name.value, decimals, frame_runs(still[i]), needed[i]});
+                  {job_.var_table[i].name.value, decimals_, frame_runs(still_[i]), needed_[i]});
   }
   return out;
 }

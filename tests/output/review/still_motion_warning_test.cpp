@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "schedule/frame_walk.h"
 #include "schedule/motion.h"
 
 namespace framewise {
@@ -25,17 +26,25 @@ Job ramp(int frames, float end, int decimals) {
   return job;
 }
 
+// What the warning says once it has seen every frame of the job.
+std::string warning_of(const Job& job) {
+  StillMotion still(job);
+  FrameWalk walk(job.var_table, job.settings.var_count, job.settings.first_frame);
+  for (int frame = 1; frame <= job.settings.total_frames; ++frame) still.see(frame, walk.values_at(frame));
+  return still.said();
+}
+
 TEST(StillMotionWarning, NamesTheFramesThatStandAndTheDecimalsThatMoveThem) {
   // 0.0026 a frame: at two decimals most frames repeat the one before.
-  const std::string said = still_motion_warning(ramp(20, 0.05F, 2));
+  const std::string said = warning_of(ramp(20, 0.05F, 2));
   EXPECT_EQ(said,
             "\n      Warning: CAM moves, but its value at 2 decimals stands still from the\n"
             "      frame before on frames 2, 4-6, 8-10, 12-14, 16-18, 20:\n"
             "      decimals = 3 would move it on every frame.\n");
   // A long list names its first runs.
-  EXPECT_NE(still_motion_warning(ramp(100, 0.26F, 2)).find("frames 2, 4-6, 8-10, 12-14, 16-18, 20-21 and 58 more:"),
+  EXPECT_NE(warning_of(ramp(100, 0.26F, 2)).find("frames 2, 4-6, 8-10, 12-14, 16-18, 20-21 and 58 more:"),
             std::string::npos)
-      << still_motion_warning(ramp(100, 0.26F, 2));
+      << warning_of(ramp(100, 0.26F, 2));
   struct Case {
     int frames;
     float end;
@@ -48,7 +57,7 @@ TEST(StillMotionWarning, NamesTheFramesThatStandAndTheDecimalsThatMoveThem) {
       {5, 1e-12F, 2, false},                                                // motion that no count of decimals shows
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(!still_motion_warning(ramp(c.frames, c.end, c.decimals)).empty(), c.warned) << c.end << " " << c.decimals;
+    EXPECT_EQ(!warning_of(ramp(c.frames, c.end, c.decimals)).empty(), c.warned) << c.end << " " << c.decimals;
   }
 }
 
