@@ -165,6 +165,7 @@ TEST(FormatDecimals, MatchesExactArithmeticForEveryCountOfDecimals) {
   EXPECT_EQ(text(std::numeric_limits<float>::max(), 9), "340282346638528900000000000000000000000.000000000");
   std::mt19937 random(20261231);
   std::vector<float> values;
+  values.reserve(100000 + 8193 + 277);
   for (int i = 0; i < 100000; ++i) values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
   // Ties at every count of decimals: odd multiples of a half unit there
   // that a float holds exactly.

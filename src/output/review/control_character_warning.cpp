@@ -22,10 +22,11 @@ void append_answer(std::string& out, std::string_view answer, const BoundedText&
     shown += c == 0x7f ? '?' : static_cast<char>(c + '@');
   }
   if (shown.size() == field.value.size()) return;
-  if (out.empty())
+  if (out.empty()) {
     out =
         "\n      Warning: these answers hold control characters (^[ is the escape that\n"
         "      an arrow key types), which no file name should hold:\n";
+  }
   append_format(out, "        %s: \"%s\"\n", {answer, std::string_view(shown)});
 }
 
