@@ -92,6 +92,7 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
         std::string fault = "--set: no field of a job is named \"" + key + "\" (";
         for (const JobFileField& field : job_file_fields) fault.append(field.key).append(", ");
         fault.append(image_type_key).append(", ").append(frame_timeout_key).append(", ").append(decimals_key);
+        fault.append(", ").append(fps_key);
         fault.append("); a variable is changed in the file itself");
         return refuse(std::move(fault));
       }

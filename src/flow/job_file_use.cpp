@@ -89,6 +89,11 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
                             "a time limit is for the shell script (a name ending in .sh); a DOS "
                             "script renders each frame to its end"});
   }
+  if (job.script_shell == ScriptShell::dos && job.settings.fps != default_fps) {
+    return refuse_job_file(
+        console, line.job_file,
+        {0, "fps", "frames a second are for the shell script's video (a name ending in .sh); a DOS script makes none"});
+  }
   if (job.script_shell == ScriptShell::dos && job.settings.decimals != 2) {
     return refuse_job_file(console, line.job_file,
                            {0, "decimals",

@@ -37,11 +37,13 @@ inline constexpr JobFileField job_file_fields[] = {
     {"frames", "frames", nullptr, &JobSettings::total_frames},
 };
 
-// The images' type, "tga" or "png", the frame timeout, in seconds, and the
-// values' decimals are fields beside these; the variables are a list of tables under this key.
+// The images' type, "tga" or "png", the frame timeout, in seconds, the
+// values' decimals and the video's frames a second are fields beside these; the variables are a list of tables under
+// this key.
 inline constexpr std::string_view image_type_key = "image";
 inline constexpr std::string_view frame_timeout_key = "frame_timeout";
 inline constexpr std::string_view decimals_key = "decimals";
+inline constexpr std::string_view fps_key = "fps";
 inline constexpr std::string_view variables_key = "variable";
 
 }  // namespace framewise

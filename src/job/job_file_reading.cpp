@@ -370,6 +370,7 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
     known.push_back(image_type_key);
     known.push_back(frame_timeout_key);
     known.push_back(decimals_key);
+    known.push_back(fps_key);
     known.push_back(variables_key);
     const Fields fields(file, "", known);
     for (const JobFileField& field : job_file_fields) {
@@ -405,6 +406,13 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
                             "a count of decimals from 2 to " + std::to_string(max_decimals) + " is wanted");
       }
       s.decimals = static_cast<std::int8_t>(count->get());
+    }
+    if (const toml::node* fps = fields.find(fps_key)) {
+      const auto* count = fps->as_integer();
+      if (count == nullptr || count->get() < 1 || count->get() > max_fps) {
+        fields.refuse_field(*fps, fps_key, "frames a second from 1 to " + std::to_string(max_fps) + " are wanted");
+      }
+      s.fps = static_cast<std::int16_t>(count->get());
     }
     s.last_frame = static_cast<std::int16_t>(s.first_frame + s.total_frames - 1);
 

@@ -18,7 +18,8 @@ const JobFileField* field_named(std::string_view key) {
 
 std::string value_text(std::string_view key, std::string_view value) {
   const JobFileField* field = field_named(key);
-  if ((field != nullptr && field->count != nullptr) || key == frame_timeout_key || key == decimals_key) {
+  if ((field != nullptr && field->count != nullptr) || key == frame_timeout_key || key == decimals_key ||
+      key == fps_key) {
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error == std::errc() && end == value.data() + value.size()) return std::to_string(number);
@@ -29,7 +30,8 @@ std::string value_text(std::string_view key, std::string_view value) {
 }  // namespace
 
 bool is_job_field(std::string_view key) {
-  return field_named(key) != nullptr || key == image_type_key || key == frame_timeout_key || key == decimals_key;
+  return field_named(key) != nullptr || key == image_type_key || key == frame_timeout_key || key == decimals_key ||
+         key == fps_key;
 }
 
 std::optional<JobFileFault> set_field(std::string& text, std::string_view file_name, std::string_view key,

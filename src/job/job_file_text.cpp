@@ -113,6 +113,9 @@ std::string job_file_text(const Job& job) {
     out += std::string(frame_timeout_key) + " = " + std::to_string(s.frame_timeout) +
            "  # seconds a frame may render before the shell script stops it\n";
   }
+  if (s.fps != default_fps) {
+    out += std::string(fps_key) + " = " + std::to_string(s.fps) + "  # frames a second of the shell script's video\n";
+  }
   if (s.decimals != 2) {
     out += std::string(decimals_key) + " = " + std::to_string(s.decimals) +
            "  # decimals of the values the shell script gives its frames\n";

@@ -56,6 +56,10 @@ inline constexpr std::string_view default_status_switch = "+v ";
 inline constexpr std::string_view default_abort_switch = "+x";
 inline constexpr std::string_view default_antialias_switch = "+a0.30";
 
+// A video's frames a second, unless a job file says, and the most it says.
+inline constexpr std::int16_t default_fps = 24;
+inline constexpr std::int16_t max_fps = 240;
+
 // The images' format: TGA, or for the shell script PNG.
 enum class ImageType : std::uint8_t { tga, png };
 
@@ -83,6 +87,8 @@ struct JobSettings {
   // A job file's, for the shell script: the decimals of the values its
   // frames are given; the interview's and the DOS script's have two.
   std::int8_t decimals = 2;
+  // A job file's, for the shell script's video: frames a second.
+  std::int16_t fps = default_fps;
 };
 
 // The most decimals a value can be given.

@@ -88,7 +88,7 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
        Action::refuse,
        ScriptShell::dos,
        "--set: no field of a job is named \"variable\" (scene, include, script, root, per_frame, width, height, "
-       "quality, abort, status, antialias, frames, image, frame_timeout, decimals); a variable is changed in the file "
+       "quality, abort, status, antialias, frames, image, frame_timeout, decimals, fps); a variable is changed in the file "
        "itself"},
       {{"--set", "frames=4"}, Action::refuse, ScriptShell::dos, "--set needs a job file"},
       {{"--set", "frames=4", "--edit", "a.toml"},

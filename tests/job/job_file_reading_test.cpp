@@ -127,6 +127,10 @@ TEST_F(JobFileFaults, EachIsOneLineNamingItsPlaceAndNothingIsWritten) {
       {settings + "decimals = 10\n", "job.toml:6: decimals: ", "from 2 to 9"},
       {settings + "decimals = 4.0\n", "job.toml:6: decimals: ", "from 2 to 9"},
       {settings + "decimals = 4\n", "job.toml: decimals: ", "for the shell script"},
+      // The video's frames a second, for the shell script only.
+      {settings + "fps = 0\n", "job.toml:6: fps: ", "from 1 to 240"},
+      {settings + "fps = 241\n", "job.toml:6: fps: ", "from 1 to 240"},
+      {settings + "fps = 12\n", "job.toml: fps: ", "for the shell script"},
   };
   for (const Case& c : cases) {
     write_file("job.toml", c.text);

@@ -163,14 +163,16 @@ TEST_F(RoundTrip, CurvesOfEveryEasingSavedAndWrittenAgainGiveTheSameScript) {
 // and read back: the same script, whose head holds the limit.
 TEST_F(RoundTrip, AShellJobsImageTypeAndFrameTimeoutSaveAndReadBack) {
   const Written first = from_file(
-      "script = \"t.sh\"\nframes = 3\nimage = \"png\"\nframe_timeout = 900\ndecimals = 5\n"
+      "script = \"t.sh\"\nframes = 3\nimage = \"png\"\nframe_timeout = 900\ndecimals = 5\nfps = 12\n"
       "[[variable]]\nname = \"X\"\nstart = [1, 0]\nend = [3, 0.001]\n",
       {});
   EXPECT_NE(first.script.find("\njob_frame_timeout=900\n"), std::string::npos);
+  EXPECT_NE(first.script.find("\njob_fps=12\n"), std::string::npos);
   EXPECT_NE(first.script.find("\n#declare X = 0.00050; // frame 2 of job "), std::string::npos);
   expect_round_trip(first, {}, "png, a frame timeout and decimals");
   const Written plain = from_file("script = \"t.sh\"\nframes = 3\n", {});
   EXPECT_EQ(plain.script.find("\njob_frame_timeout="), std::string::npos);
+  EXPECT_EQ(plain.script.find("\njob_fps="), std::string::npos);
 }
 
 TEST(JobFileText, EveryFloatReadsBackAsTheSameFloat) {

@@ -288,6 +288,12 @@ std::string frame_timeout_code(const JobSettings& s) {
          std::to_string(s.frame_timeout);
 }
 
+// The job's frames a second as lines of the head, where it sets them.
+std::string fps_code(const JobSettings& s) {
+  if (s.fps == default_fps) return "";
+  return "\n# The frames a second of the job's video.\njob_fps=" + std::to_string(s.fps);
+}
+
 // A file of shell code whole, from the pieces the build holds it in.
 template <std::size_t count>
 std::string whole_code(const std::string_view (&pieces)[count]) {
@@ -328,6 +334,7 @@ std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::s
       {"@NUMBER:IMAGE_DIGITS@", std::to_string(image_number_digits)},
       // Only where the job sets one: other jobs' heads stay as they were.
       {"@CODE:FRAME_TIMEOUT@", frame_timeout_code(s)},
+      {"@CODE:FPS@", fps_code(s)},
   };
   // A carriage return's definition only where a word uses it: shellcheck
   // questions an unused one.

@@ -46,7 +46,7 @@ first_image=@NUMBER:FIRST_IMAGE@
 image_digits=@NUMBER:IMAGE_DIGITS@
 # The frames of one task of an array job, unless --frames-per-task says:
 # few enough tasks for a scheduler's usual limit of 1001.
-per_task=@NUMBER:PER_TASK@@CODE:FRAME_TIMEOUT@
+per_task=@NUMBER:PER_TASK@@CODE:FRAME_TIMEOUT@@CODE:FPS@
 # Its messages name it as the job does, also where a scheduler runs a copy
 # under another name.
 me=@WORD:SCRIPT@

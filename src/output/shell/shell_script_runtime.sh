@@ -71,6 +71,8 @@ on_signal=framewise_stopped
 have_stat=
 # The script's own file, whose records it reads.
 script_file=$0
+# The frames a second of the job's video: the job's, or 24.
+fps=${job_fps:-24}
 rendered=0
 failed=0
 
@@ -508,7 +510,8 @@ framewise_finish() {
   framewise_holds "$1" || return 2
   framewise_made_name "$1"
   framewise_now
-  framewise_seconds $((now - frame_start))
+  frame_ms=$((now - frame_start))
+  framewise_seconds "$frame_ms"
   frame_start=$now
   # Each failure counts only where the frame is still this run's: a run
   # stopped in the middle of this and taken over meanwhile finds its
@@ -589,6 +592,8 @@ $after_pending" || :
       framewise_release
       return 1
     fi
+    # The frame's time, for --status: a line each, appended whole.
+    if [ -z "$draft" ]; then printf '%s %s\n' "$1" "$frame_ms" 2> /dev/null >> .framewise.done/times || :; fi
   fi
   framewise_tell "$1" r "$took"
   framewise_release
@@ -1586,6 +1591,8 @@ framewise_usage() {
   printf '%s\n' "usage: $0 [-j N] [--force] [--draft] [--verbose] [--order spread] [--frame-timeout S] [FRAMES]..." \
     "       $0 --array-task [--frames-per-task K] [-j N] [--force] [--draft] [--verbose] [--frame-timeout S]" \
     "       $0 --include FRAME" \
+    "       $0 --video FILE [--draft] [FRAMES] | --contact-sheet FILE.png [--draft] [FRAMES]" \
+    "       $0 --status [-j N] [FRAMES] | --clean [--drafts]" \
     "Renders the frames named, numbered 1 to $frames, or all of them; a frame" \
     "that this job has made is skipped unless --force is given. FRAMES is a" \
     "frame, FIRST-LAST, or FIRST-LASTxSTEP (every STEPth frame from FIRST)," \
@@ -1608,7 +1615,17 @@ framewise_usage() {
     "  --frames-per-task says; where the array has a step S (SLURM_ARRAY_TASK_STEP," \
     "  SGE_TASK_STEPSIZE, LSB_JOBINDEX_STEP), tasks I to I+S-1, up to the array's" \
     "  last (SLURM_ARRAY_TASK_MAX, SGE_TASK_LAST, LSB_JOBINDEX_END)." \
-    "--include FRAME: that frame's include file, on standard output."
+    "--include FRAME: that frame's include file, on standard output." \
+    "--video FILE: the frames, done, in order at $fps a second, made into FILE by" \
+    "  ffmpeg (or the program FFMPEG names): .mp4 or .mkv (H.264), .webm (VP9)," \
+    "  .gif; refused, naming them, while frames asked are not done." \
+    "--contact-sheet FILE.png: the frames in a grid under their numbers, through" \
+    "  ImageMagick's montage (or MONTAGE): at most 100, every Nth of a longer job." \
+    "--status: what the folder holds for the job, rendering nothing: the frames" \
+    "  done, missing, failed or claimed, the images it no longer makes, the" \
+    "  frames' times and the time left at -j N." \
+    "--clean: removes the images, drafts and notes of frames past the job's end" \
+    "  and the notes whose image is gone, naming each; --drafts: the drafts too."
 }
 
 # The options and frames of the command line, into force, draft, verbose,
@@ -1622,6 +1639,10 @@ framewise_options() {
   verbose=
   jobs=1
   list=
+  # What the run does at the job's end instead of rendering, and its file.
+  afterwards=
+  end_file=
+  drafts=
   # A frame timeout of the job's, where its head sets one.
   frame_timeout=${job_frame_timeout:-0}
   framewise_number "$frame_timeout" || framewise_fail "not a frame timeout: $frame_timeout" 2
@@ -1668,6 +1689,13 @@ framewise_options() {
         shift
         ;;
       --order=*) order=${1#--order=} ;;
+      --video | --contact-sheet)
+        [ $# -gt 1 ] || framewise_fail "$1 needs a file" 2
+        afterwards=${1#--} end_file=$2
+        shift
+        ;;
+      --status | --clean) afterwards=${1#--} ;;
+      --drafts) drafts=1 ;;
       --include)
         [ $# -gt 1 ] || framewise_fail "--include needs a frame" 2
         framewise_frame_number "$2"
@@ -1684,6 +1712,7 @@ framewise_options() {
     spread | asked) ;;
     *) framewise_fail "--order takes spread or asked, not: $order" 2 ;;
   esac
+  if [ -n "$drafts" ] && [ "$afterwards" != clean ]; then framewise_fail "--drafts goes with --clean" 2; fi
 }
 
 # The frames of this task of an array job, into list: the scheduler's index
@@ -1828,7 +1857,7 @@ framewise_check_root() {
   if [ -n "$draft" ]; then
     image_root=draft/${root#/}
     folder=${image_root%/*}
-    mkdir -p -- "$folder" || framewise_fail "cannot make the drafts' folder, $folder"
+    if [ -z "$afterwards" ]; then mkdir -p -- "$folder" || framewise_fail "cannot make the drafts' folder, $folder"; fi
     width=$((width / 2)) height=$((height / 2))
     if [ "$width" -lt 1 ]; then width=1; fi
     if [ "$height" -lt 1 ]; then height=1; fi
@@ -1839,7 +1868,7 @@ framewise_check_root() {
   case $root in
     */*)
       folder=${root%/*}
-      if [ ! -d "${folder:-/}" ] && ! mkdir -p -- "$folder" 2> /dev/null; then
+      if [ -z "$afterwards" ] && [ ! -d "${folder:-/}" ] && ! mkdir -p -- "$folder" 2> /dev/null; then
         framewise_fail "cannot make the images' folder, $folder"
       fi
       ;;
@@ -2054,7 +2083,7 @@ framewise_decide() {
       for (i = 1; i <= total; i++) {
         f = order[i]
         if (made_now(f) && !(f in after_only)) {
-          say("frame " f " of " frames ", " image[f] ": " done_words)
+          if (done_words != "") say("frame " f " of " frames ", " image[f] ": " done_words)
         } else {
           print f
         }
@@ -2213,6 +2242,7 @@ framewise_rounds() {
 framewise_main() {
   framewise_go_home
   framewise_options "$@"
+  if [ -n "$afterwards" ]; then framewise_job_end; fi
   # Not under --verbose: the renderer's output shares the terminal then.
   # Nor where the terminal is not known to clear a line.
   if [ -z "$verbose" ] && [ -t 2 ] && [ "${TERM:-dumb}" != dumb ]; then line_start=`printf '\r\033[K'`; fi
@@ -2265,6 +2295,294 @@ framewise_main() {
   if [ "$untried" -gt 0 ]; then said="$said, $untried not tried"; fi
   framewise_say "$said, in $took"
   if [ "$failed" -gt 0 ] || [ "$untried" -gt 0 ]; then exit 1; fi
+  exit 0
+}
+
+# --- The job's end: its video, its contact sheet, its status, its folder
+# cleaned; nothing renders.
+
+# The frames asked, the job's all by default, as they stand: those not
+# done, into todo, a line each, and counted into missing; the frames asked,
+# in order, into asked.
+framewise_look() {
+  if [ -z "$list" ]; then framewise_add_frames 1 "$frames"; fi
+  framewise_find_scene
+  framewise_check_root
+  framewise_sum_scene
+  # Numbers and ranges only, split at blanks.
+  # shellcheck disable=SC2086
+  asked=`printf '%s\n' $list | awk -F '[-x]' '{ step = $3 == "" ? 1 : $3; for (f = $1; f <= $2; f += step) if (!seen[f]++) print f }'`
+  framewise_decide "$list" "" || exit 1
+  missing=0
+  for n in $todo; do missing=$((missing + 1)); done
+}
+
+# The frames of $1, numbers a line or a blank apart, as a frame list:
+# "1-3,7".
+framewise_frame_list() {
+  # Numbers only, split at blanks.
+  # shellcheck disable=SC2086
+  printf '%s\n' $1 | sort -n | awk '
+    function run() { if (first != "") out = out (out == "" ? "" : ",") first (last > first ? "-" last : "") }
+    $1 != last + 1 || first == "" { run(); first = $1 }
+    { last = $1 }
+    END { run(); print out }'
+}
+
+# Refused while any frame asked is not done, naming them.
+framewise_need_done() {
+  if [ "$missing" -eq 0 ]; then return; fi
+  if [ "$missing" -eq 1 ]; then
+    # A number only, split from its line ends.
+    # shellcheck disable=SC2086
+    what=`printf 'frame %s is not done; render it first' $todo`
+  else
+    what="frames `framewise_frame_list "$todo"` are not done; render them first"
+  fi
+  framewise_fail "cannot make $end_file: $what"
+}
+
+# The file being made, beside $end_file, moved there whole once made;
+# removed however the run ends otherwise.
+framewise_part() {
+  case $end_file in
+    */*) part=${end_file%/*}/.framewise-part-$$ ;;
+    *) part=.framewise-part-$$ ;;
+  esac
+  links=
+  trap 'rm -rf -- "$part" ${links:+"$links"}' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+}
+
+framewise_video() {
+  case $end_file in
+    *.[Mm][Pp]4) format=mp4 codec="-c:v libx264 -pix_fmt yuv420p -vf pad=ceil(iw/2)*2:ceil(ih/2)*2" ;;
+    *.[Mm][Kk][Vv]) format=matroska codec="-c:v libx264 -pix_fmt yuv420p -vf pad=ceil(iw/2)*2:ceil(ih/2)*2" ;;
+    *.[Ww][Ee][Bb][Mm]) format=webm codec="-c:v libvpx-vp9 -pix_fmt yuv420p -b:v 0 -crf 32" ;;
+    *.[Gg][Ii][Ff]) format=gif codec="-vf split[a][b];[a]palettegen[p];[b][p]paletteuse" ;;
+    *) framewise_fail "--video makes a file ending in .mp4, .mkv, .webm or .gif: not $end_file" 2 ;;
+  esac
+  ffmpeg=${FFMPEG:-ffmpeg}
+  command -v "$ffmpeg" > /dev/null 2>&1 || framewise_fail "cannot find $ffmpeg, which --video needs (Debian: apt install ffmpeg)"
+  framewise_look
+  framewise_need_done
+  framewise_part
+  # The frames as a numbered run of names in a folder of their own, so
+  # that only these, in this order, go in.
+  links=`mktemp -d .framewise-video.XXXXXX` || framewise_fail "cannot make a folder here"
+  k=0
+  for n in $asked; do
+    k=$((k + 1))
+    framewise_image "$n"
+    case $image in
+      /*) target=$image ;;
+      *) target=$PWD/$image ;;
+    esac
+    ln -s -- "$target" "$links/$k.$image_ext" || framewise_fail "cannot link the frames in $links"
+  done
+  # Words the ffmpeg options are, split at blanks alone.
+  # shellcheck disable=SC2086
+  "$ffmpeg" -nostdin -hide_banner -loglevel error -framerate "$fps" -start_number 1 -i "$links/%d.$image_ext" \
+    -frames:v "$k" $codec -r "$fps" -f "$format" -y "$part" || framewise_fail "ffmpeg failed: nothing was written"
+  mv -f -- "$part" "$end_file" || framewise_fail "cannot move the video to $end_file"
+  framewise_say "$end_file: $k frames at $fps a second"
+}
+
+framewise_contact_sheet() {
+  case $end_file in
+    *.[Pp][Nn][Gg]) ;;
+    *) framewise_fail "--contact-sheet makes a PNG picture, whose name ends in .png: not $end_file" 2 ;;
+  esac
+  montage=${MONTAGE:-montage}
+  command -v "$montage" > /dev/null 2>&1 ||
+    framewise_fail "cannot find $montage, which --contact-sheet needs (Debian: apt install imagemagick)"
+  named=$list
+  framewise_look
+  # At most 100 a sheet: every Nth frame of a longer job.
+  k=0
+  for n in $asked; do k=$((k + 1)); done
+  every=1
+  if [ -z "$named" ] && [ "$k" -gt 100 ]; then every=$(((k + 99) / 100)); fi
+  if [ "$every" -gt 1 ]; then
+    # Numbers only, split at blanks.
+    # shellcheck disable=SC2086
+    asked=`printf '%s\n' $asked | awk -v every="$every" '(NR - 1) % every == 0'`
+    # shellcheck disable=SC2086
+    todo=`printf '%s\n' $todo | awk -v every="$every" -v first="${asked%%[!0-9]*}" '($1 - first) % every == 0'`
+    missing=0
+    for n in $todo; do missing=$((missing + 1)); done
+  fi
+  framewise_need_done
+  framewise_part
+  set --
+  k=0
+  for n in $asked; do
+    k=$((k + 1))
+    framewise_image "$n"
+    set -- "$@" -label "$n" "$image"
+  done
+  columns=1
+  while [ $((columns * columns)) -lt "$k" ]; do columns=$((columns + 1)); done
+  "$montage" "$@" -tile "${columns}x" -geometry +4+4 -background white "png:$part" ||
+    framewise_fail "montage failed: nothing was written"
+  mv -f -- "$part" "$end_file" || framewise_fail "cannot move the sheet to $end_file"
+  framewise_say "$end_file: $k frames"
+}
+
+# The images at the root's name past the job's end that a note says this
+# job made, a line each, into past; the number an image has past the end.
+framewise_past_end() {
+  case $image_root in
+    */*) folder=${image_root%/*} prefix=${image_root##*/} ;;
+    *) folder=. prefix=$image_root ;;
+  esac
+  past=
+  if [ -d "$folder" ]; then
+    # Names read a line each; one with a line end in it is no image's.
+    # shellcheck disable=SC2012
+    past=`ls -A -- "$folder" | awk -v prefix="$prefix" -v ext=".$image_ext" -v digits="$image_digits" \
+      -v limit=$((frames - 1 + first_image)) -v folder="$folder" '
+      substr($0, 1, length(prefix)) == prefix && substr($0, length($0) - length(ext) + 1) == ext {
+        number = substr($0, length(prefix) + 1, length($0) - length(prefix) - length(ext))
+        if (length(number) >= digits && number !~ /[^0-9]/ && number + 0 > limit)
+          print (folder == "." ? "" : folder "/") $0
+      }'`
+  fi
+}
+
+framewise_status() {
+  framewise_look
+  total=0
+  for n in $asked; do total=$((total + 1)); done
+  printf '%s\n' "$me: $((total - missing)) of $total frames done"
+  if [ "$missing" -gt 0 ]; then printf '  %s\n' "not done: `framewise_frame_list "$todo"`"; fi
+  # Why a frame is not done, where its folder tells it: the folders are
+  # listed once, whatever the number of frames.
+  framewise_past_end
+  images=$folder
+  case $images in
+    /*) drafts_folder=draft$images ;;
+    .) drafts_folder=draft ;;
+    *) drafts_folder=draft/$images ;;
+  esac
+  # Names read a line each; one with a line end in it is no image's. The
+  # frames are numbers only, split at blanks.
+  # shellcheck disable=SC2012,SC2086
+  found=`{
+    printf 'todo %s\n' $todo
+    ls -A -- "$images" 2> /dev/null | sed 's/^/image /'
+    ls -A -- "$drafts_folder" 2> /dev/null | sed 's/^/draft /'
+    ls -A -- ".framewise.claims/$images" 2> /dev/null | sed 's/^/claim /'
+  } | awk -v prefix="$prefix" -v ext="$image_ext" -v digits="$image_digits" -v first_image="$first_image" '
+    function number_name(frame,  number) {
+      number = frame - 1 + first_image ""
+      while (length(number) < digits) number = "0" number
+      return prefix number
+    }
+    { kind = $1; name = substr($0, length(kind) + 2) }
+    kind == "todo" { if (name != "") todo[number_name(name)] = name; next }
+    { seen[kind, name] = 1 }
+    END {
+      for (stem in todo) {
+        f = todo[stem]
+        if (seen["image", stem "." ext]) print "stale " f
+        if (seen["image", stem ".log"]) print "failed " f
+        if (seen["draft", stem "." ext]) print "drafted " f
+        if (seen["claim", stem "." ext]) print "claimed " f
+      }
+    }'`
+  stale=`printf '%s\n' "$found" | sed -n 's/^stale //p'`
+  failed_frames=`printf '%s\n' "$found" | sed -n 's/^failed //p'`
+  drafted=`printf '%s\n' "$found" | sed -n 's/^drafted //p'`
+  claimed_frames=
+  for n in `printf '%s\n' "$found" | sed -n 's/^claimed //p' | sort -n`; do
+    framewise_claim_name "$n"
+    framewise_holder "$claim"
+    claimed_frames="$claimed_frames $n${holder:+ (${holder#.framewise-})}"
+  done
+  if [ -n "$stale" ]; then
+    printf '  %s\n' "an image not of this job as it stands (other values, switches or scene): `framewise_frame_list "$stale"`"
+  fi
+  if [ -n "$drafted" ]; then printf '  %s\n' "a draft only: `framewise_frame_list "$drafted"`"; fi
+  if [ -n "$failed_frames" ]; then
+    printf '  %s\n' "failed in the last run, its log beside its image: `framewise_frame_list "$failed_frames"`"
+  fi
+  if [ -n "$claimed_frames" ]; then printf '  %s\n' "claimed by a run:$claimed_frames"; fi
+  if [ -n "$past" ]; then
+    k=`printf '%s\n' "$past" | awk 'END { print NR }'`
+    printf '  %s\n' "images this job no longer makes, past its end ($k; --clean removes them):"
+    printf '%s\n' "$past" | sed 's/^/    /'
+  fi
+  # The frames' times: the last of each done frame's asked.
+  if [ -f .framewise.done/times ]; then
+    # Numbers only, split at blanks.
+    # shellcheck disable=SC2086
+    { printf 'asked %s\n' $asked; printf 'todo %s\n' $todo; } | awk -v missing="$missing" -v jobs="$jobs" '
+      NR == FNR { if ($1 == "asked") done[$2] = 1; else delete done[$2]; next }
+      $1 in done { took[$1] = $2 }
+      END {
+        for (f in took) { times[++n] = took[f] + 0; total += took[f] }
+        if (n == 0) exit
+        for (i = 2; i <= n; i++) { t = times[i]; for (j = i - 1; j > 0 && times[j] > t; j--) times[j + 1] = times[j]; times[j + 1] = t }
+        median = n % 2 ? times[(n + 1) / 2] : (times[n / 2] + times[n / 2 + 1]) / 2
+        printf "  frame times of %d frames: fastest %.1f s, median %.1f s, slowest %.1f s, total %.1f s\n", \
+          n, times[1] / 1000, median / 1000, times[n] / 1000, total / 1000
+        if (missing > 0) printf "  left: %d frame%s, about %.1f s at that pace with -j %d\n", missing, \
+          missing == 1 ? "" : "s", missing * median / 1000 / jobs, jobs
+      }' - .framewise.done/times
+  fi
+  exit 0
+}
+
+# Removes the file $1, naming it.
+framewise_remove() {
+  rm -f -- "$1" && printf '%s\n' "removed $1"
+}
+
+framewise_clean_job() {
+  framewise_check_root
+  for kind in image draft; do
+    if [ "$kind" = draft ]; then image_root=draft/${root#/}; fi
+    framewise_past_end
+    # The names a line each, blanks and all.
+    IFS='
+'
+    for name in $past; do
+      # Only what a note says the script made.
+      if [ -f ".framewise.done/${name#/}" ]; then
+        framewise_remove "$name"
+        framewise_remove ".framewise.done/${name#/}"
+        if [ -f "${name%.*}.log" ]; then framewise_remove "${name%.*}.log"; fi
+      fi
+    done
+    unset IFS
+  done
+  image_root=$root
+  # Notes whose image is gone, of the job's images and its drafts; with
+  # --drafts the drafts and their notes.
+  f=0
+  while [ "$f" -lt "$frames" ]; do
+    f=$((f + 1))
+    framewise_image "$f"
+    if [ -f "$done_note" ] && [ ! -e "$image" ]; then framewise_remove "$done_note"; fi
+    if [ -f ".framewise.done/draft/${image#/}" ] && { [ -n "$drafts" ] || [ ! -e "draft/${image#/}" ]; }; then
+      if [ -n "$drafts" ] && [ -f "draft/${image#/}" ]; then framewise_remove "draft/${image#/}"; fi
+      framewise_remove ".framewise.done/draft/${image#/}"
+    fi
+  done
+  exit 0
+}
+
+# What the run does at the job's end, instead of rendering.
+framewise_job_end() {
+  case $afterwards in
+    video) framewise_video ;;
+    contact-sheet) framewise_contact_sheet ;;
+    status) framewise_status ;;
+    clean) framewise_clean_job ;;
+  esac
   exit 0
 }
 
