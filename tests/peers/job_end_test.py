@@ -86,6 +86,18 @@ def main():
         check(sorted(n for n in os.listdir(folder) if n.endswith(".tga")) == images(24), "--clean left other images")
         check(digests(folder, images(24)) == kept, "--clean changed a frame of the job")
 
+        # Frames whose image stands but is not done, each with its reason.
+        with open(os.path.join(folder, ".framewise.done", "KEYS010.tga")) as f:
+            note = f.read()
+        with open(os.path.join(folder, ".framewise.done", "KEYS010.tga"), "w") as f:
+            f.write(note.replace("#declare BALL = ", "#declare BALL = 1"))
+        os.remove(os.path.join(folder, ".framewise.done", "KEYS011.tga"))
+        status = run([SCRIPT, "--status"], folder).stdout
+        for line in ("  an image not of this job as it stands, other values: 11\n",
+                     "  an image not of this job as it stands, no note says this job made it: 12\n"):
+            check(line in status, f"--status: {status!r}")
+        run([SCRIPT, "11-12"], folder)
+
         # A frame whose image is gone: the status names it and no video is
         # made while it is missing.
         os.remove(os.path.join(folder, "KEYS004.tga"))

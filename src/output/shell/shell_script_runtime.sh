@@ -2502,9 +2502,7 @@ framewise_status() {
     framewise_holder "$claim"
     claimed_frames="$claimed_frames $n${holder:+ (${holder#.framewise-})}"
   done
-  if [ -n "$stale" ]; then
-    printf '  %s\n' "an image not of this job as it stands (other values, switches or scene): `framewise_frame_list "$stale"`"
-  fi
+  if [ -n "$stale" ]; then framewise_stale_reasons; fi
   if [ -n "$drafted" ]; then printf '  %s\n' "a draft only: `framewise_frame_list "$drafted"`"; fi
   if [ -n "$failed_frames" ]; then
     printf '  %s\n' "failed in the last run, its log beside its image: `framewise_frame_list "$failed_frames"`"
@@ -2534,6 +2532,53 @@ framewise_status() {
       }' - .framewise.done/times
   fi
   exit 0
+}
+
+# Why each frame of stale, whose image stands but is not done, is so, a
+# line for each reason with its frames: its note against the job as it
+# stands, read with the records of all the frames at once.
+framewise_stale_reasons() {
+  # Numbers only, split at blanks; the notes' names a line each.
+  # shellcheck disable=SC2086
+  {
+    for n in $stale; do
+      framewise_image "$n"
+      printf 'stale %s %s\n' "$n" "$done_note"
+    done
+    if [ "$variables" -gt 0 ]; then framewise_read_records 1 "$frames" | sed 's/^/record /'; fi
+  } | awk -v key="$render_key" -v sum="$scene_sum" -v variables="$variables" '
+    $1 == "stale" { note[$2] = substr($0, length($1 $2) + 3); order[++count] = $2; next }
+    $1 == "record" {
+      line = substr($0, 8)
+      if (++lines < variables) { text = text line "\n"; next }
+      sub(/ +$/, "", line)
+      sub(/ \/\/ frame [0-9]+ of job [0-9a-f]+$/, "", line)
+      values[++frame] = text line
+      text = ""
+      lines = 0
+    }
+    END {
+      for (i = 1; i <= count; i++) {
+        f = order[i]
+        first = ""
+        noted = ""
+        n = 0
+        while ((getline line < note[f]) > 0) {
+          if (++n == 1) first = line
+          else if (line !~ /^image /) noted = noted (noted == "" ? "" : "\n") line
+        }
+        close(note[f])
+        if (n == 0) why = "no note says this job made it"
+        else if (substr(first, 1, length(key) + 1) != key " ") why = "another render key (size, switches, names or per-frame command)"
+        else if (substr(first, length(key) + 2) != sum) why = "the scene or a file it includes changed since"
+        else if (variables > 0 && noted != values[f]) why = "other values"
+        else why = "the image changed since it was made"
+        print why "\t" f
+      }
+    }' | sort | awk -F '\t' '$1 != why { if (why != "") print why "\t" frames; why = $1; frames = "" } { frames = frames " " $2 } END { if (why != "") print why "\t" frames }' |
+    while IFS='	' read -r why frames_of; do
+      printf '  %s\n' "an image not of this job as it stands, $why: `framewise_frame_list "$frames_of"`"
+    done
 }
 
 # Removes the file $1, naming it.
