@@ -2500,7 +2500,17 @@ framewise_status() {
   for n in `printf '%s\n' "$found" | sed -n 's/^claimed //p' | sort -n`; do
     framewise_claim_name "$n"
     framewise_holder "$claim"
-    claimed_frames="$claimed_frames $n${holder:+ (${holder#.framewise-})}"
+    # The holder's name is .framewise-HOST-PID, or -PID-N for a second
+    # folder of the same process.
+    holder=${holder#.framewise-}
+    case $holder in
+      *-*-*) process=${holder#*-} process=${process%-*} ;;
+      *-*) process=${holder#*-} ;;
+      *) process= ;;
+    esac
+    since=`date -r "$claim" '+%Y-%m-%d %H:%M:%S' 2> /dev/null` || since=
+    claimed_frames="$claimed_frames
+    $n: host ${holder%%-*}${process:+, process $process}${since:+, since $since}"
   done
   if [ -n "$stale" ]; then framewise_stale_reasons; fi
   if [ -n "$drafted" ]; then printf '  %s\n' "a draft only: `framewise_frame_list "$drafted"`"; fi
