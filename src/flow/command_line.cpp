@@ -69,13 +69,15 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
     } else if (argument == "--version") {
       asked = CommandLine::Action::show_version;
     } else if (const Given shell = option("--shell"); shell != Given::no) {
-      if (shell == Given::missing) return refuse("--shell needs a shell (dos or sh)");
+      if (shell == Given::missing) return refuse("--shell needs a shell (dos, sh or ini)");
       if (value == "dos") {
         line.script_shell = ScriptShell::dos;
       } else if (value == "sh") {
         line.script_shell = ScriptShell::sh;
+      } else if (value == "ini") {
+        line.script_shell = ScriptShell::ini;
       } else {
-        return refuse("unknown shell: " + value + " (dos or sh)");
+        return refuse("unknown shell: " + value + " (dos, sh or ini)");
       }
       line.shell_given = true;
     } else if (const Given edited = option("--edit"); edited != Given::no) {

@@ -62,9 +62,7 @@ int load_job_file(Console& console, const std::string& name, Job& job, bool miss
   return exit_success;
 }
 
-ScriptShell script_shell_named(const JobSettings& settings) {
-  return settings.script_file.value.ends_with(".sh") ? ScriptShell::sh : ScriptShell::dos;
-}
+ScriptShell script_shell_named(const JobSettings& settings) { return script_shell_of_name(settings.script_file.value); }
 
 int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
   if (const int status = load_job_file(console, line.job_file, job, false, line.given_shell()); status != exit_success)
@@ -83,13 +81,13 @@ int write_job_file_script(Console& console, FileCreation& files, Job& job, const
         console, line.job_file,
         {0, "image", "\"png\" is for the shell script (a name ending in .sh); a DOS script's images are TGA"});
   }
-  if (job.script_shell == ScriptShell::dos && job.settings.frame_timeout > 0) {
+  if (job.script_shell != ScriptShell::sh && job.settings.frame_timeout > 0) {
     return refuse_job_file(console, line.job_file,
                            {0, "frame_timeout",
                             "a time limit is for the shell script (a name ending in .sh); a DOS "
                             "script renders each frame to its end"});
   }
-  if (job.script_shell == ScriptShell::dos && job.settings.fps != default_fps) {
+  if (job.script_shell != ScriptShell::sh && job.settings.fps != default_fps) {
     return refuse_job_file(
         console, line.job_file,
         {0, "fps", "frames a second are for the shell script's video (a name ending in .sh); a DOS script makes none"});

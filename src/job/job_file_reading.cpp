@@ -362,9 +362,11 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
     JobSettings& s = job.settings;
     // The kind of script decides the limits of the names.
     const toml::node* script = file.get("script");
+    // Only the DOS script keeps the DOS tools' limits.
     const bool for_shell =
-        shell ? *shell == ScriptShell::sh
-              : script != nullptr && script->is_string() && script->as_string()->get().ends_with(".sh");
+        shell ? *shell != ScriptShell::dos
+              : script != nullptr && script->is_string() &&
+                    script_shell_of_name(script->as_string()->get()) != ScriptShell::dos;
     std::vector<std::string_view> known;
     for (const JobFileField& field : job_file_fields) known.push_back(field.key);
     known.push_back(image_type_key);

@@ -134,9 +134,22 @@ struct AnimVar {
 inline constexpr std::size_t max_vars = 16;
 using VarTable = std::array<AnimVar, max_vars>;
 
-// The kind of script the confirmed job becomes: a DOS batch file, or a POSIX
-// shell script for today's renderer. Chosen on the command line.
-enum class ScriptShell { dos, sh };
+// The kind of script the confirmed job becomes: a DOS batch file, a POSIX
+// shell script for today's renderer, or an INI file that POV-Ray 3.7
+// renders by itself. Chosen on the command line or by the script's name.
+enum class ScriptShell { dos, sh, ini };
+
+// The kind a script's name gives: a name ending in .sh the shell script,
+// one ending in .ini, in any case, the INI file, any other the DOS script.
+inline ScriptShell script_shell_of_name(std::string_view name) {
+  if (name.ends_with(".sh")) return ScriptShell::sh;
+  if (name.size() >= 4) {
+    bool ini = true;
+    for (std::size_t i = 0; i < 4; ++i) ini = ini && (name[name.size() - 4 + i] | 0x20) == ".ini"[i];
+    if (ini) return ScriptShell::ini;
+  }
+  return ScriptShell::dos;
+}
 
 struct Job {
   JobSettings settings;

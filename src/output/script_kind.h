@@ -20,6 +20,9 @@ struct ScriptKind {
   // file.
   bool include_in_frame_folder = false;
   std::unique_ptr<ScriptText> (*text_for)(const Job& job) = nullptr;
+  // Every frame's values go into the include file, which the writer makes
+  // beside the script, instead of into the script.
+  bool values_in_include_file = false;
 };
 
 const ScriptKind& script_kind(ScriptShell shell);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/ini/ini_script.h"
 #include "output/job_summary.h"
 #include "output/script_kind.h"
 #include "output/whole_file.h"
@@ -39,6 +40,10 @@ std::string summary_comments(const Job& job, const CommentForm& form) {
 std::optional<std::string> write_script(FileCreation& files, const Job& job, FrameWatcher* watcher) {
   const ScriptKind& kind = script_kind(job.script_shell);
   const JobSettings& s = job.settings;
+  // The values first, so that a script stands only with them.
+  if (kind.values_in_include_file) {
+    if (std::optional<std::string> failure = write_ini_values(files, job)) return failure;
+  }
   WholeFile script(files, s.script_file.value, "output file", kind.executable);
   if (script.failed()) return script.close();
   const std::unique_ptr<ScriptText> text = kind.text_for(job);

@@ -27,13 +27,13 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
       {{"--shell=sh", "--shell=dos"}, Action::interview, ScriptShell::dos, ""},
       {{"--help"}, Action::show_help, ScriptShell::dos, ""},
       {{"--version"}, Action::show_version, ScriptShell::dos, ""},
-      {{"--shell=csh"}, Action::refuse, ScriptShell::dos, "unknown shell: csh (dos or sh)"},
-      {{"--shell="}, Action::refuse, ScriptShell::dos, "unknown shell:  (dos or sh)"},
+      {{"--shell=csh"}, Action::refuse, ScriptShell::dos, "unknown shell: csh (dos, sh or ini)"},
+      {{"--shell="}, Action::refuse, ScriptShell::dos, "unknown shell:  (dos, sh or ini)"},
       // The shell as the next word, and -h, as getopt_long takes them.
       {{"--shell", "sh"}, Action::interview, ScriptShell::sh, ""},
       {{"--shell", "sh", "ball.toml"}, Action::run_job_file, ScriptShell::sh, "", "ball.toml"},
-      {{"--shell", "csh"}, Action::refuse, ScriptShell::dos, "unknown shell: csh (dos or sh)"},
-      {{"--shell"}, Action::refuse, ScriptShell::dos, "--shell needs a shell (dos or sh)"},
+      {{"--shell", "csh"}, Action::refuse, ScriptShell::dos, "unknown shell: csh (dos, sh or ini)"},
+      {{"--shell"}, Action::refuse, ScriptShell::dos, "--shell needs a shell (dos, sh or ini)"},
       {{"-h"}, Action::show_help, ScriptShell::dos, ""},
       {{"--help", "-x"}, Action::refuse, ScriptShell::dos, "unknown option: -x"},
       {{"ball.toml"}, Action::run_job_file, ScriptShell::dos, "", "ball.toml"},
@@ -130,7 +130,7 @@ TEST(CommandLine, ARefusedLineEndsBeforeTheScreenIsCleared) {
   EXPECT_EQ(run_program(console, files, job, {"--shell=bat"}), 2);
   EXPECT_EQ(console.screen_clears, 0);
   EXPECT_EQ(console.output, "");
-  EXPECT_TRUE(console.errors.starts_with("framewise: unknown shell: bat (dos or sh)\r\nusage: framewise"));
+  EXPECT_TRUE(console.errors.starts_with("framewise: unknown shell: bat (dos, sh or ini)\r\nusage: framewise"));
 }
 
 }  // namespace

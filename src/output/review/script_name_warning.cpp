@@ -64,8 +64,17 @@ std::optional<std::string> script_name_refusal(const Job& job) {
   if (job.script_shell == ScriptShell::dos && s.image_type == ImageType::png) {
     return "its images are to be PNG (image = \"png\"), which only the shell script renders";
   }
-  if (job.script_shell == ScriptShell::dos && s.frame_timeout > 0) {
+  if (job.script_shell != ScriptShell::sh && s.frame_timeout > 0) {
     return "its frames have a time limit (frame_timeout), which only the shell script keeps";
+  }
+  if (job.script_shell == ScriptShell::ini) {
+    // An INI file's values stand in double quotes, which have no escape.
+    for (const BoundedText* name : {&s.scene_file, &s.frame_root, &s.frame_batch}) {
+      if (name->value.find('"') != std::string::npos) return "a name with a double quote cannot stand in an INI file";
+    }
+    if (s.include_file.value.find('"') != std::string::npos) {
+      return "a name with a double quote cannot stand in an INI file";
+    }
   }
   if (!script_kind(job.script_shell).include_in_frame_folder) return std::nullopt;
   if (leaves_frame_folder(s.include_file.value)) {
