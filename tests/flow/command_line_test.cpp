@@ -38,6 +38,7 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
       {{"--help", "-x"}, Action::refuse, ScriptShell::dos, "unknown option: -x"},
       {{"ball.toml"}, Action::run_job_file, ScriptShell::dos, "", "ball.toml"},
       {{"--shell=sh", "ball.toml"}, Action::run_job_file, ScriptShell::sh, "", "ball.toml"},
+      {{"--shell=ini", "ball.toml"}, Action::run_job_file, ScriptShell::ini, "", "ball.toml"},
       {{"--edit", "ball.toml"}, Action::edit_job_file, ScriptShell::dos, "", "ball.toml"},
       {{"--edit=-odd.toml", "--shell=sh"}, Action::edit_job_file, ScriptShell::sh, "", "-odd.toml"},
       {{"--edit", "--help"}, Action::edit_job_file, ScriptShell::dos, "", "--help"},
@@ -88,7 +89,8 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
        Action::refuse,
        ScriptShell::dos,
        "--set: no field of a job is named \"variable\" (scene, include, script, root, per_frame, width, height, "
-       "quality, abort, status, antialias, frames, image, frame_timeout, decimals, fps); a variable is changed in the file "
+       "quality, abort, status, antialias, frames, image, frame_timeout, decimals, fps); a variable is changed in the "
+       "file "
        "itself"},
       {{"--set", "frames=4"}, Action::refuse, ScriptShell::dos, "--set needs a job file"},
       {{"--set", "frames=4", "--edit", "a.toml"},

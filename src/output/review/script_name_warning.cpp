@@ -67,6 +67,9 @@ std::optional<std::string> script_name_refusal(const Job& job) {
   if (job.script_shell != ScriptShell::sh && s.frame_timeout > 0) {
     return "its frames have a time limit (frame_timeout), which only the shell script keeps";
   }
+  if (job.script_shell == ScriptShell::ini && s.var_count > 0 && s.include_file.value.empty()) {
+    return "no include file is named, which the frames' values go into";
+  }
   if (job.script_shell == ScriptShell::ini) {
     // An INI file's values stand in double quotes, which have no escape.
     for (const BoundedText* name : {&s.scene_file, &s.frame_root, &s.frame_batch}) {
