@@ -20,7 +20,7 @@ class Dialogue {
   // every empty answer keeps the one the job holds, as its brackets show.
   explicit Dialogue(Console& console, bool editing = false) : console_(console), answers_(console), editing_(editing) {}
 
-  // The thirteen job-level questions; sets last_frame from the answers.
+  // The thirteen job-level questions.
   void ask_job_settings(JobSettings& settings);
 
   // Name, frames and values of each of the var_count variables: clamps the

@@ -76,7 +76,6 @@ void Dialogue::ask_job_settings(JobSettings& settings) {
   // A count below the 16-bit range is held at its end, as every count is.
   note_count("the number of variables", typed, settings.var_count,
              settings.var_count == INT16_MIN ? number_range : "the most a job describes");
-  settings.last_frame = static_cast<std::int16_t>(settings.first_frame + settings.total_frames - 1);
 }
 
 }  // namespace framewise

@@ -94,7 +94,7 @@ void Dialogue::ask_variable(const JobSettings& settings, AnimVar& v, int index) 
     return read;
   };
   const auto start_kept = [&](int frame) {
-    return frame == 0 || frame >= settings.last_frame ? static_cast<int>(settings.first_frame) : frame;
+    return frame == 0 || frame >= settings.last_frame() ? static_cast<int>(settings.first_frame) : frame;
   };
   const int given_start = start_kept(static_cast<int>(given.start_frame));
   TypedNumber typed = ask_frame(
@@ -106,11 +106,11 @@ void Dialogue::ask_variable(const JobSettings& settings, AnimVar& v, int index) 
   v.start_value = value("\n Enter the starting value : ", "starting value", given.start_value);
 
   const int given_end = static_cast<int>(given.end_frame);
-  typed = ask_frame(format_text("\n Enter the ending frame (not > %d) : ", {settings.last_frame}),
-                    given_end == 0 || given_end > settings.last_frame ? settings.last_frame : given_end);
+  typed = ask_frame(format_text("\n Enter the ending frame (not > %d) : ", {settings.last_frame()}),
+                    given_end == 0 || given_end > settings.last_frame() ? settings.last_frame() : given_end);
   read = frame_answer_;
-  if (frame_answer_ == 0) frame_answer_ = settings.last_frame;
-  if (frame_answer_ > settings.last_frame) frame_answer_ = settings.last_frame;
+  if (frame_answer_ == 0) frame_answer_ = settings.last_frame();
+  if (frame_answer_ > settings.last_frame()) frame_answer_ = settings.last_frame();
   note_frame(answer("ending frame"), typed, read, frame_answer_, "the last frame");
   v.end_frame = frame_answer_;
   v.end_value = value("\n Enter the ending value  : ", "ending value", given.end_value);

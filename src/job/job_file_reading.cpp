@@ -225,7 +225,7 @@ void read_motion(const Fields& fields, const toml::table& table, const JobSettin
   // frame itself), an end up to the last frame; frame 0 only as the end of
   // a job of no frames.
   const int first_frame = settings.first_frame;
-  const int last_frame = settings.last_frame;
+  const int last_frame = settings.last_frame();
   const int start_frame = static_cast<int>(first.frame);
   const int end_frame = static_cast<int>(last.frame);
   if (start_frame == 0) {
@@ -416,7 +416,6 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
       }
       s.fps = static_cast<std::int16_t>(count->get());
     }
-    s.last_frame = static_cast<std::int16_t>(s.first_frame + s.total_frames - 1);
 
     s.var_count = 0;
     if (const toml::node* variables = fields.find(variables_key)) {

@@ -78,7 +78,8 @@ struct JobSettings {
   std::int16_t first_frame = 1;  // never asked, never changed
   std::int16_t total_frames = 0;
   std::int16_t var_count = 1;
-  std::int16_t last_frame = 0;  // first_frame + total_frames - 1
+  // The job's last frame, worked out, never stored: 0 for a job of none.
+  std::int16_t last_frame() const { return static_cast<std::int16_t>(first_frame + total_frames - 1); }
   // A job file's; the interview's images are TGA, as DOS renders them.
   ImageType image_type = ImageType::tga;
   // A job file's, for the shell script: the seconds a frame may render

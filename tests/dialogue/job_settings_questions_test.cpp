@@ -40,7 +40,7 @@ TEST(JobSettings, AllEmptyAnswersInAFirstInterviewGiveTheDefaults) {
   EXPECT_EQ(run.job.antialias_switch.value, "+a0.30");
   EXPECT_EQ(run.job.total_frames, 0);
   EXPECT_EQ(run.job.var_count, 1);
-  EXPECT_EQ(run.job.last_frame, 0);
+  EXPECT_EQ(run.job.last_frame(), 0);
 }
 
 TEST(JobSettings, PromptsStandOnTheAnswerLineInOrder) {
@@ -75,7 +75,7 @@ TEST(JobSettings, ASecondInterviewKeepsNamesAndCountsButRestoresSwitchesAndBatch
   EXPECT_EQ(run.job.abort_switch.value, "+x2");
   EXPECT_EQ(run.job.status_switch.value, "+v0");
   EXPECT_EQ(run.job.antialias_switch.value, "+a0.1 +");
-  EXPECT_EQ(run.job.last_frame, 10);
+  EXPECT_EQ(run.job.last_frame(), 10);
 
   run.ask_with(all_empty);
   EXPECT_EQ(run.job.scene_file.value, "scene.pov");
@@ -127,7 +127,7 @@ TEST(JobSettings, CountsSaturateAndClamp) {
     Interviews run;
     run.ask_with(answers.settings_text());
     EXPECT_EQ(run.job.total_frames, c.total_frames) << c.frames;
-    EXPECT_EQ(run.job.last_frame, c.last_frame) << c.frames;
+    EXPECT_EQ(run.job.last_frame(), c.last_frame) << c.frames;
     EXPECT_EQ(run.job.var_count, c.var_count) << c.variables;
   }
 }

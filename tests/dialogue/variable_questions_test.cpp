@@ -19,7 +19,6 @@ namespace {
 struct VariableInterview {
   VariableInterview(int frames, int variables) {
     job.settings.total_frames = static_cast<std::int16_t>(frames);
-    job.settings.last_frame = static_cast<std::int16_t>(frames);
     job.settings.var_count = static_cast<std::int16_t>(variables);
   }
   void ask(const std::string& answers) {

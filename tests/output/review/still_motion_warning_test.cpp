@@ -14,7 +14,6 @@ namespace {
 Job ramp(int frames, float end, int decimals) {
   Job job;
   job.settings.total_frames = static_cast<std::int16_t>(frames);
-  job.settings.last_frame = static_cast<std::int16_t>(frames);
   job.settings.var_count = 1;
   job.settings.decimals = static_cast<std::int8_t>(decimals);
   AnimVar& v = job.var_table[0];
