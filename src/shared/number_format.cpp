@@ -135,6 +135,28 @@ constexpr auto powers_of_two = [] {
   return out;
 }
 
+// A value as mantissa x 2^exponent, its sign written at `out`, which moves
+// past it. No infinity or NaN is shown: held as a stored value is, at the
+// largest finite float or at 0. A zero of either sign has no sign; any
+// other negative value keeps it, even when it rounds to zero.
+struct Binary {
+  std::uint32_t mantissa;
+  int exponent;
+};
+Binary signed_binary(char*& out, float value) {
+  if (std::isnan(value)) value = 0.0f;
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const std::uint32_t biased = (bits >> 23) & 0xFF;
+  Binary binary{bits & 0x7FFFFF, -149};
+  if (biased != 0) {
+    binary.mantissa |= 0x800000;
+    binary.exponent = static_cast<int>(biased) - 150;
+  }
+  if (binary.mantissa != 0 && (bits >> 31) != 0) *out++ = '-';
+  return binary;
+}
+
 }  // namespace
 
 char* format_unsigned(char* out, std::uint64_t n) { return write_unsigned(out, n); }
@@ -143,21 +165,7 @@ char* format_fixed(char* out, float value, int decimals) {
   std::uint32_t hundredths;
   // None on a zero of either sign.
   if (decimals == 2 && short_hundredths(value, hundredths)) return format_hundredths(out, hundredths, value < 0);
-  // No infinity or NaN is shown: held as a stored value is, at the largest
-  // finite float or at 0.
-  if (std::isnan(value)) value = 0.0f;
-  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
-  std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-  std::uint32_t biased = (bits >> 23) & 0xFF;
-  std::uint32_t mantissa = bits & 0x7FFFFF;
-  int exponent = -149;
-  if (biased != 0) {
-    mantissa |= 0x800000;
-    exponent = static_cast<int>(biased) - 150;
-  }
-  // A zero of either sign has no sign; any other negative value keeps it,
-  // even when it rounds to zero.
-  if (mantissa != 0 && (bits >> 31) != 0) *out++ = '-';
+  const auto [mantissa, exponent] = signed_binary(out, value);
   // Other counts of decimals than 2 write a large value without any.
   if (exponent >= first_large_exponent) return write_large_integer(out, mantissa, exponent, decimals == 2 ? 2 : 0);
 
@@ -239,17 +247,7 @@ char* format_decimals(char* out, float value, int decimals) {
 namespace {
 
 char* format_decimals_exactly(char* out, float value, int decimals) {
-  if (std::isnan(value)) value = 0.0f;
-  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  const std::uint32_t biased = (bits >> 23) & 0xFF;
-  std::uint32_t mantissa = bits & 0x7FFFFF;
-  int exponent = -149;
-  if (biased != 0) {
-    mantissa |= 0x800000;
-    exponent = static_cast<int>(biased) - 150;
-  }
-  if (mantissa != 0 && (bits >> 31) != 0) *out++ = '-';
+  const auto [mantissa, exponent] = signed_binary(out, value);
   if (exponent >= first_large_exponent) return write_large_integer(out, mantissa, exponent, decimals);
   std::uint64_t whole;
   std::uint64_t fraction = 0;

@@ -102,6 +102,9 @@ std::string IniScriptText::head(std::string_view summary) {
   return out;
 }
 
+// `text` at `out`; returns its end.
+char* put(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
+
 // "#declare NAME = VALUE;" for each variable, its head made once.
 class Declares {
  public:
@@ -112,8 +115,7 @@ class Declares {
   // The lines at `out`; returns their end.
   char* write(char* out, const float* values) const {
     for (std::size_t i = 0; i < heads_.size(); ++i) {
-      std::memcpy(out, heads_[i].data(), heads_[i].size());
-      out += heads_[i].size();
+      out = put(out, heads_[i]);
       out = decimals_ == 2 ? format_two_decimals(out, values[i]) : format_decimals(out, values[i], decimals_);
       *out++ = ';';
       *out++ = '\n';
@@ -163,14 +165,11 @@ std::optional<std::string> write_ini_values(FileCreation& files, const Job& job)
   const Declares lines(job);
   for (int frame = 1; frame <= frames; ++frame) {
     char* at = room_of_frame.data();
-    std::memcpy(at, "#case (", 7);
-    at += 7;
+    at = put(at, "#case (");
     at = format_unsigned(at, static_cast<unsigned>(frame));
-    std::memcpy(at, ")\n", 2);
-    at += 2;
+    at = put(at, ")\n");
     at = lines.write(at, walk.values_at(frame));
-    std::memcpy(at, "#break\n", 7);
-    at += 7;
+    at = put(at, "#break\n");
     if (!in_parts) {
       char* out = file.reserve(room_of_frame.size());
       std::memcpy(out, room_of_frame.data(), static_cast<std::size_t>(at - room_of_frame.data()));

@@ -592,8 +592,9 @@ $after_pending" || :
       framewise_release
       return 1
     fi
-    # The frame's time, for --status: a line each, appended whole.
-    if [ -z "$draft" ]; then printf '%s %s\n' "$1" "$frame_ms" 2> /dev/null >> .framewise.done/times || :; fi
+    # The frame's time, for --status: a line each, appended whole, beside
+    # the notes.
+    if [ -z "$draft" ]; then printf '%s %s\n' "$1" "$frame_ms" 2> /dev/null >> .framewise.times || :; fi
   fi
   framewise_tell "$1" r "$took"
   framewise_release
@@ -2524,7 +2525,7 @@ framewise_status() {
     printf '%s\n' "$past" | sed 's/^/    /'
   fi
   # The frames' times: the last of each done frame's asked.
-  if [ -f .framewise.done/times ]; then
+  if [ -f .framewise.times ]; then
     # Numbers only, split at blanks.
     # shellcheck disable=SC2086
     { printf 'asked %s\n' $asked; printf 'todo %s\n' $todo; } | awk -v missing="$missing" -v jobs="$jobs" '
@@ -2539,7 +2540,7 @@ framewise_status() {
           n, times[1] / 1000, median / 1000, times[n] / 1000, total / 1000
         if (missing > 0) printf "  left: %d frame%s, about %.1f s at that pace with -j %d\n", missing, \
           missing == 1 ? "" : "s", missing * median / 1000 / jobs, jobs
-      }' - .framewise.done/times
+      }' - .framewise.times
   fi
   exit 0
 }
