@@ -363,10 +363,9 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
     // The kind of script decides the limits of the names.
     const toml::node* script = file.get("script");
     // Only the DOS script keeps the DOS tools' limits.
-    const bool for_shell =
-        shell ? *shell != ScriptShell::dos
-              : script != nullptr && script->is_string() &&
-                    script_shell_of_name(script->as_string()->get()) != ScriptShell::dos;
+    const bool for_shell = shell ? *shell != ScriptShell::dos
+                                 : script != nullptr && script->is_string() &&
+                                       script_shell_of_name(script->as_string()->get()) != ScriptShell::dos;
     std::vector<std::string_view> known;
     for (const JobFileField& field : job_file_fields) known.push_back(field.key);
     known.push_back(image_type_key);
