@@ -157,40 +157,40 @@ std::optional<std::string> write_ini_values(FileCreation& files, const Job& job)
   const bool in_parts = frames > ini_part_frames;
   file.write(head);
   file.write("#switch (frame_number)\n");
-  // A part's text is made whole, then written at once: a part is small,
-  // and its file needs no buffer of its own.
-  std::string text;
-  if (in_parts) text.reserve(static_cast<std::size_t>(ini_part_frames) * (room + 32) + 256);
-  std::vector<char> room_of_frame(room + 32);
+  // A part's text is made whole in one buffer, kept from part to part, and
+  // written at once: a part's file needs no buffer of its own.
+  const std::size_t frame_room = room + 32;
+  std::vector<char> part_text(in_parts ? static_cast<std::size_t>(ini_part_frames) * frame_room + 512 : 0);
+  char* part_end = part_text.data();
   const Declares lines(job);
   for (int frame = 1; frame <= frames; ++frame) {
-    char* at = room_of_frame.data();
+    const int first = frame - (frame - 1) % ini_part_frames;
+    if (in_parts && frame == first) {
+      part_end = put(part_text.data(), "// Frames " + std::to_string(first) + " to " +
+                                           std::to_string(std::min(frames, first + ini_part_frames - 1)) + " of " +
+                                           s.script_file.value + ", written by framewise.\n#switch (frame_number)\n");
+    }
+    char* at = in_parts ? part_end : file.reserve(frame_room);
     at = put(at, "#case (");
     at = format_unsigned(at, static_cast<unsigned>(frame));
     at = put(at, ")\n");
     at = lines.write(at, walk.values_at(frame));
     at = put(at, "#break\n");
     if (!in_parts) {
-      char* out = file.reserve(room_of_frame.size());
-      std::memcpy(out, room_of_frame.data(), static_cast<std::size_t>(at - room_of_frame.data()));
-      file.commit(out + (at - room_of_frame.data()));
+      file.commit(at);
       continue;
     }
-    const int first = frame - (frame - 1) % ini_part_frames;
-    if (frame == first) {
-      // Its room kept from part to part.
-      text.clear();
-      text += "// Frames " + std::to_string(first) + " to " +
-              std::to_string(std::min(frames, first + ini_part_frames - 1)) + " of " + s.script_file.value +
-              ", written by framewise.\n#switch (frame_number)\n";
-    }
-    text.append(room_of_frame.data(), at);
+    part_end = at;
     if (frame == frames || frame - first == ini_part_frames - 1) {
       const std::string name = ini_part_name(include, (first - 1) / ini_part_frames + 1);
       file.write("#range (" + std::to_string(first) + ", " + std::to_string(frame) + ")\n#include \"" + name +
                  "\"\n#break\n");
-      text += "#end\n";
+      part_end = put(part_end, "#end\n");
       WholeFile part(files, name, "include file " + name);
+      // Its room on the disk set aside at once: the file then takes its
+      // place without the system first finding room for it.
+      const std::string_view text(part_text.data(), static_cast<std::size_t>(part_end - part_text.data()));
+      part.expect_size(text.size());
       part.write(text);
       if (std::optional<std::string> failure = part.close()) return failure;
     }
