@@ -86,6 +86,18 @@ def main():
         check(sorted(n for n in os.listdir(folder) if n.endswith(".tga")) == images(24), "--clean left other images")
         check(digests(folder, images(24)) == kept, "--clean changed a frame of the job")
 
+        # Under another root, the job's images are another root's: named by
+        # the status, kept by --clean.
+        run([BINARY, "--set", "root=OTHER", "ball-keys.toml"], folder)
+        run([BINARY, "ball-keys.toml"], folder)
+        status = run([SCRIPT, "--status"], folder).stdout
+        check("images noted under another root, another job's or this one's before (24; --clean keeps them):\n"
+              "    KEYS000.tga\n" in status, f"--status under another root: {status!r}")
+        check(run([SCRIPT, "--clean"], folder).stdout == "", "--clean took another root's images")
+        check(digests(folder, images(24)) == kept, "--clean changed another root's images")
+        run([BINARY, "--set", "root=KEYS", "ball-keys.toml"], folder)
+        run([BINARY, "ball-keys.toml"], folder)
+
         # Frames whose image stands but is not done, each with its reason.
         with open(os.path.join(folder, ".framewise.done", "KEYS010.tga")) as f:
             note = f.read()

@@ -2524,6 +2524,37 @@ framewise_status() {
     printf '  %s\n' "images this job no longer makes, past its end ($k; --clean removes them):"
     printf '%s\n' "$past" | sed 's/^/    /'
   fi
+  # Images that a note says a job made here under another root: this job's
+  # before its root changed, or another job's that shares the folder.
+  # --clean never takes them.
+  if [ -d .framewise.done ]; then
+    # Names read a line each; one with a line end in it is no image's.
+    other=`cd .framewise.done && find . -type f ! -path './draft/*' 2> /dev/null | sed 's|^\./||' |
+      awk -v prefix="$image_root" -v ext=".$image_ext" '
+        substr($0, 1, length(prefix)) == prefix && substr($0, length($0) - length(ext) + 1) == ext {
+          number = substr($0, length(prefix) + 1, length($0) - length(prefix) - length(ext))
+          if (number != "" && number !~ /[^0-9]/) next
+        }
+        { print }' | sort`
+    # The first few named, the others counted.
+    shown=
+    k=0
+    IFS='
+'
+    for name in $other; do
+      if [ -f "$name" ]; then
+        k=$((k + 1))
+        if [ "$k" -le 8 ]; then shown="$shown
+    $name"; fi
+      fi
+    done
+    unset IFS
+    if [ "$k" -gt 8 ]; then shown="$shown
+    and $((k - 8)) more"; fi
+    if [ -n "$shown" ]; then
+      printf '  %s%s\n' "images noted under another root, another job's or this one's before ($k; --clean keeps them):" "$shown"
+    fi
+  fi
   # The frames' times: the last of each done frame's asked.
   if [ -f .framewise.times ]; then
     # Numbers only, split at blanks.
