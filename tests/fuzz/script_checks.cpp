@@ -107,12 +107,21 @@ void check_shell_script(const Job& job, const std::string& script) {
   }
 }
 
+// An INI file: its last line ended, the settings after the comments, the
+// scene named; its values stand in the include file.
+void check_ini_file(const std::string& script) {
+  if (!script.ends_with("\n")) violated("an INI file's last line end", script);
+  if (script.find("\nInput_File_Name=\"") == std::string::npos) violated("an INI file without its scene", script);
+}
+
 void check_written_script(const Job& job) {
   std::ifstream in(confined_name(job.settings.script_file.value), std::ios::binary);
   if (!in) violated("a script reported as written does not exist", "");
   std::string script(std::istreambuf_iterator<char>(in), {});
   if (job.script_shell == ScriptShell::sh) {
     check_shell_script(job, script);
+  } else if (job.script_shell == ScriptShell::ini) {
+    check_ini_file(script);
   } else {
     check_script(job, script);
   }
