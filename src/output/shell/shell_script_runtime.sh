@@ -956,7 +956,11 @@ framewise_take_frames() {
     esac
     case " $commands_only " in *" $frame "*) continue ;; esac
     framewise_image "$frame"
-    if [ -s "$done_note" ]; then true > "$done_note"; fi
+    # A run stopped since it claimed may find the note another run's now.
+    if [ -s "$done_note" ]; then
+      framewise_holds "$frame" || { framewise_lost; status=1; first=; break; }
+      true > "$done_note"
+    fi
     if [ -n "$first" ] && [ "$frame" -eq $((last + 1)) ]; then
       last=$frame
       continue
