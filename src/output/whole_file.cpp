@@ -7,7 +7,6 @@ namespace framewise {
 WholeFile::WholeFile(FileCreation& files, const std::string& name, std::string_view what, bool executable)
     : what_(what) {
   if (const int error = files.create(name, executable, file_); error != 0) fail("open", error);
-  buffer_.resize(first_buffer_size);
 }
 
 // A file not closed is given up: the old one stays.

@@ -39,8 +39,11 @@ class WholeFile {
   char* reserve(std::size_t size) {
     if (used_ + size > buffer_.size()) {
       flush();
-      // A file larger than the first buffer goes on in the large one.
-      const std::size_t wanted = std::max(size, buffer_size);
+      // The first buffer is made at the first write, so that a file
+      // written in one piece needs none; a file larger than it goes on in
+      // the large one.
+      const std::size_t wanted =
+          buffer_.empty() && size <= first_buffer_size ? first_buffer_size : std::max(size, buffer_size);
       if (buffer_.size() < wanted) buffer_.resize(wanted);
     }
     return buffer_.data() + used_;
@@ -51,7 +54,7 @@ class WholeFile {
   // More than the buffer holds (a long summary of many keys) goes
   // straight to the stream, so that the buffer does not grow for it.
   void write(std::string_view bytes) {
-    if (bytes.size() > buffer_.size()) {
+    if (bytes.size() > std::max(buffer_.size(), first_buffer_size)) {
       flush();
       send(bytes.data(), bytes.size());
       return;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <new>
+#include <utility>
 
 namespace framewise {
 
@@ -25,6 +26,16 @@ struct LargeBufferAllocator {
 
   T* allocate(std::size_t count) { return static_cast<T*>(allocate_large_buffer(count * sizeof(T))); }
   void deallocate(T* buffer, std::size_t /*count*/) noexcept { free_large_buffer(buffer); }
+  // A buffer grown is left as the system gives it: it is written before it
+  // is read, and clearing it first would touch every page twice.
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
 
   template <class U>
   bool operator==(const LargeBufferAllocator<U>& /*other*/) const {

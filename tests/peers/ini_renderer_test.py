@@ -73,7 +73,7 @@ def main():
         compare_frames(folder, ["BALL%02d.tga" % n for n in range(1, 13)], ["BALL%03d.tga" % n for n in range(12)],
                        "the interview's job")
         # A job whose values stand in parts: its last frame.
-        frames = 2050
+        frames = 4098  # two parts, the second of two frames
         folder = job_folder(top, "parts", f'scene = "ball.pov"\ninclude = "anim.inc"\nscript = "long.ini"\n'
                                           f'root = "L"\nwidth = 32\nheight = 24\nframes = {frames}\n'
                                           f'[[variable]]\nname = "BALL"\nstart = [1, -2]\nend = [{frames}, 2]\n'

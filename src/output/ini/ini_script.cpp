@@ -8,6 +8,7 @@
 #include "output/render_switches.h"
 #include "output/shell/shell_words.h"
 #include "output/whole_file.h"
+#include "platform/large_buffer.h"
 #include "schedule/frame_walk.h"
 #include "shared/number_format.h"
 
@@ -160,7 +161,8 @@ std::optional<std::string> write_ini_values(FileCreation& files, const Job& job)
   // A part's text is made whole in one buffer, kept from part to part, and
   // written at once: a part's file needs no buffer of its own.
   const std::size_t frame_room = room + 32;
-  std::vector<char> part_text(in_parts ? static_cast<std::size_t>(ini_part_frames) * frame_room + 512 : 0);
+  std::vector<char, LargeBufferAllocator<char>> part_text(
+      in_parts ? static_cast<std::size_t>(ini_part_frames) * frame_room + 512 : 0);
   char* part_end = part_text.data();
   const Declares lines(job);
   for (int frame = 1; frame <= frames; ++frame) {

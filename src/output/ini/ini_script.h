@@ -23,7 +23,7 @@ std::unique_ptr<ScriptText> ini_script_text(const Job& job);
 // values in parts beside it, a file of at most ini_part_frames frames
 // each, which the include file chooses by frame_number, so that each frame
 // reads a part, not the whole table.
-inline constexpr int ini_part_frames = 2048;
+inline constexpr int ini_part_frames = 4096;
 std::optional<std::string> write_ini_values(FileCreation& files, const Job& job);
 
 // A part's file name: the include file's, then "-K.inc".
