@@ -40,9 +40,16 @@ def read(path, default=b""):
         return default
 
 
-RUNTIME_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "output", "shell",
-                            "shell_script_runtime.sh")
-RUNTIME_LINE = b"# [the fixed runtime: src/output/shell/shell_script_runtime.sh]\n"
+RUNTIME_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "output", "shell",
+                              "runtime")
+RUNTIME_LINE = b"# [the fixed runtime: src/output/shell/runtime/*.sh, joined]\n"
+
+
+def runtime():
+    """The runtime as a script holds it: its files joined in the order of
+    their numbers."""
+    return b"".join(read(os.path.join(RUNTIME_FOLDER, name))
+                    for name in sorted(os.listdir(RUNTIME_FOLDER)) if name.endswith(".sh"))
 
 
 def without_runtime(data):
@@ -51,8 +58,8 @@ def without_runtime(data):
     so that it differs from its expected file."""
     if not data.startswith(b"#!/bin/sh\n"):
         return data
-    runtime = read(RUNTIME_PATH)
-    return data.replace(runtime, RUNTIME_LINE, 1) if data.count(runtime) == 1 else data
+    fixed = runtime()
+    return data.replace(fixed, RUNTIME_LINE, 1) if data.count(fixed) == 1 else data
 
 
 def folder_files(folder):

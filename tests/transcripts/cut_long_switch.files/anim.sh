@@ -80,6 +80,6 @@ after_command=0
 framewise_after() {
   :
 }
-# [the fixed runtime: src/output/shell/shell_script_runtime.sh]
+# [the fixed runtime: src/output/shell/runtime/*.sh, joined]
 #declare X = 0.00; // frame 1 of job d84a41f9ccdb46f9     
 #declare X = 1.00; // frame 2 of job d84a41f9ccdb46f9     

@@ -91,7 +91,7 @@ framewise_after() {
   printf %s "$line_start" >&2
   framewise_exec 'echo' 'hi' "$1"
 }
-# [the fixed runtime: src/output/shell/shell_script_runtime.sh]
+# [the fixed runtime: src/output/shell/runtime/*.sh, joined]
 #declare BALL = -2.00;
 #declare HOP = 0.00;
 #declare ORBIT = 0.00;

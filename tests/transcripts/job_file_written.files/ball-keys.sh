@@ -91,7 +91,7 @@ after_command=0
 framewise_after() {
   :
 }
-# [the fixed runtime: src/output/shell/shell_script_runtime.sh]
+# [the fixed runtime: src/output/shell/runtime/*.sh, joined]
 #declare BALL = -2.00;
 #declare HOP = 0.00;
 #declare SPIN = 0.00; // frame 1 of job 5ebe8646bc5ba549       

@@ -82,7 +82,7 @@ after_command=0
 framewise_after() {
   :
 }
-# [the fixed runtime: src/output/shell/shell_script_runtime.sh]
+# [the fixed runtime: src/output/shell/runtime/*.sh, joined]
 #declare X = 0.00;
 #declare W = 0.00; // frame 1 of job f3965415b3fd8c8f       
 #declare X = 0.01;

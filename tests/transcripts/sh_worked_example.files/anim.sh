@@ -83,7 +83,7 @@ framewise_after() {
   printf %s "$line_start" >&2
   framewise_exec 'post' "$1"
 }
-# [the fixed runtime: src/output/shell/shell_script_runtime.sh]
+# [the fixed runtime: src/output/shell/runtime/*.sh, joined]
 #declare X = 0.00;
 #declare Y = 2.00; // frame 1 of job 7d019a3d73719381       
 #declare X = 5.00;
