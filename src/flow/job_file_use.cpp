@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "flow/exit_status.h"
+#include "flow/interview_loop.h"
 #include "flow/job_writing.h"
 #include "job/job_file_reading.h"
 #include "job/job_file_setting.h"
@@ -62,15 +63,35 @@ int load_job_file(Console& console, const std::string& name, Job& job, bool miss
   return exit_success;
 }
 
+int edit_job_file(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
+  if (const int status = load_job_file(console, line.job_file, job, true, line.given_shell()); status != exit_success)
+    return status;
+  EditedFile edited{line.job_file, {}};
+  for (std::size_t i = 0; i < max_vars; ++i) edited.had_keys[i] = job.var_table[i].is_curve();
+  job.script_shell = line.script_shell;
+  return run_interviews(console, files, job, &edited, !line.shell_given);
+}
+
 ScriptShell script_shell_named(const JobSettings& settings) { return script_shell_of_name(settings.script_file.value); }
 
-int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
+namespace {
+
+// The job file read as a job of frames, as writing its script, its values
+// and its plot need one.
+int load_framed_job_file(Console& console, Job& job, const CommandLine& line) {
   if (const int status = load_job_file(console, line.job_file, job, false, line.given_shell()); status != exit_success)
     return status;
   if (job.settings.total_frames < 1) {
     return refuse_job_file(console, line.job_file,
                            {0, "frames", "missing: the job file says how many frames it renders, as frames = 12"});
   }
+  return exit_success;
+}
+
+}  // namespace
+
+int write_job_file_script(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
+  if (const int status = load_framed_job_file(console, job, line); status != exit_success) return status;
   if (job.settings.script_file.value.empty()) {
     return refuse_job_file(console, line.job_file,
                            {0, "script", "no name: the job file names the script it writes, as script = \"NAME.sh\""});
@@ -133,8 +154,7 @@ int set_job_file_fields(Console& console, FileCreation& files, const CommandLine
 }
 
 int write_values_plot(Console& console, FileCreation& files, Job& job, const CommandLine& line) {
-  if (const int status = load_job_file(console, line.job_file, job, false, line.given_shell()); status != exit_success)
-    return status;
+  if (const int status = load_framed_job_file(console, job, line); status != exit_success) return status;
   const JobSettings& s = job.settings;
   const std::pair<const std::string&, std::string_view> theirs[] = {{line.job_file, "the job file"},
                                                                     {s.scene_file.value, "the POV source file"},
@@ -151,8 +171,7 @@ int write_values_plot(Console& console, FileCreation& files, Job& job, const Com
 }
 
 int write_values_table(Console& console, Job& job, const CommandLine& line) {
-  if (const int status = load_job_file(console, line.job_file, job, false, line.given_shell()); status != exit_success)
-    return status;
+  if (const int status = load_framed_job_file(console, job, line); status != exit_success) return status;
   write_text(console, values_table(job));
   return exit_success;
 }

@@ -19,6 +19,11 @@ namespace framewise {
 int load_job_file(Console& console, const std::string& name, Job& job, bool missing_is_empty,
                   std::optional<ScriptShell> shell);
 
+// `framewise --edit JOB.toml`: the interview with the file's answers, the
+// confirmed job saved to it; a file that does not exist yet is a fresh
+// job. Gives the exit status.
+int edit_job_file(Console& console, FileCreation& files, Job& job, const CommandLine& line);
+
 // The kind of script a name asks for: the shell script for NAME.sh.
 ScriptShell script_shell_named(const JobSettings& settings);
 

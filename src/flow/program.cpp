@@ -34,7 +34,8 @@ int follow(Console& console, FileCreation& files, Job& job, const CommandLine& l
       write_text(console, "framewise " FRAMEWISE_VERSION "\n");
       return exit_success;
     case CommandLine::Action::refuse:
-      write_error_text(console, "framewise: " + line.fault + "\n" + std::string(usage_text));
+      // One line naming the fault: --help shows the usage.
+      write_error_text(console, "framewise: " + line.fault + "\n");
       return exit_usage;
     case CommandLine::Action::run_job_file:
       return write_job_file_script(console, files, job, line);
@@ -44,15 +45,8 @@ int follow(Console& console, FileCreation& files, Job& job, const CommandLine& l
       return write_values_plot(console, files, job, line);
     case CommandLine::Action::write_values:
       return write_values_table(console, job, line);
-    case CommandLine::Action::edit_job_file: {
-      if (const int status = load_job_file(console, line.job_file, job, true, line.given_shell());
-          status != exit_success)
-        return status;
-      EditedFile edited{line.job_file, {}};
-      for (std::size_t i = 0; i < max_vars; ++i) edited.had_keys[i] = job.var_table[i].is_curve();
-      job.script_shell = line.script_shell;
-      return run_interviews(console, files, job, &edited, !line.shell_given);
-    }
+    case CommandLine::Action::edit_job_file:
+      return edit_job_file(console, files, job, line);
     case CommandLine::Action::interview:
       job.script_shell = line.script_shell;
       return run_interviews(console, files, job, nullptr, !line.shell_given);

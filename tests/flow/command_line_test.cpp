@@ -67,7 +67,11 @@ TEST(CommandLine, ChoosesTheShellAndTheJobFileOrRefusesNamingTheArgument) {
       {{"--plot", "a.toml", "a.toml"},
        Action::refuse,
        ScriptShell::dos,
-       "--plot writes an SVG picture, whose name ends in .svg: not a.toml"},
+       "--plot takes the picture's name first, then the job file: --plot a.svg a.toml"},
+      {{"--plot", "Torus.TOML"},
+       Action::refuse,
+       ScriptShell::dos,
+       "--plot takes the picture's name first, then the job file: --plot Torus.svg Torus.TOML"},
       {{"--plot=p.svg", "--values", "a.toml"},
        Action::refuse,
        ScriptShell::dos,
@@ -132,7 +136,8 @@ TEST(CommandLine, ARefusedLineEndsBeforeTheScreenIsCleared) {
   EXPECT_EQ(run_program(console, files, job, {"--shell=bat"}), 2);
   EXPECT_EQ(console.screen_clears, 0);
   EXPECT_EQ(console.output, "");
-  EXPECT_TRUE(console.errors.starts_with("framewise: unknown shell: bat (dos, sh or ini)\r\nusage: framewise"));
+  // One line naming the fault, not the usage.
+  EXPECT_EQ(console.errors, "framewise: unknown shell: bat (dos, sh or ini)\r\n");
 }
 
 }  // namespace

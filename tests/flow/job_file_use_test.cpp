@@ -82,6 +82,22 @@ TEST_F(JobFileUse, LostStandardOutputIsAFailure) {
   EXPECT_EQ(run({"--values", "job.toml"}), 0);
 }
 
+// Values, a plot and a script all need a job of frames: without a count
+// each is refused naming the field, and writes nothing.
+TEST_F(JobFileUse, AJobWithoutFramesIsRefusedByEveryWriter) {
+  std::ofstream("none.toml", std::ios::binary) << "scene = \"ball.pov\"\ninclude = \"anim.inc\"\nscript = \"x.sh\"\n";
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--values", "none.toml"},
+                                                    {"--plot", "p.svg", "none.toml"},
+                                                    {"none.toml"}}) {
+    EXPECT_EQ(run(arguments), 65) << arguments[0];
+    EXPECT_EQ(shown->output, "") << arguments[0];
+    EXPECT_EQ(errors(), "none.toml: frames: missing: the job file says how many frames it renders, as frames = 12\r\n")
+        << arguments[0];
+  }
+  EXPECT_FALSE(fs::exists("p.svg"));
+  EXPECT_FALSE(fs::exists("x.sh"));
+}
+
 TEST_F(JobFileUse, SetRefusesAReadOnlyFileAndWritesThroughALink) {
   fs::permissions("job.toml", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(run({"--set", "frames=4", "job.toml"}), 1);

@@ -610,8 +610,16 @@ def test_progress(top):
     done = run(["./a.sh", "--force", "--verbose", "3-4"], folder, env)
     check(done.stdout == b"frame 3 rendered\nframe 4 rendered\n", f"--verbose: {done.stdout!r}")
     records(folder)
+    # Renderers side by side: each line of their own told by its frames.
+    done = run(["./a.sh", "--force", "-j", "2", "--verbose", "3-6"], folder, env)
+    told = [re.fullmatch(r"frames (\d+)-(\d+): frame (\d+) rendered", line) for line in done.stderr.decode().splitlines()
+            if not line.startswith("a.sh: ")]
+    check(done.returncode == 0 and done.stdout == b"" and all(told) and
+          sorted(int(t[3]) for t in told) == [3, 4, 5, 6] and all(int(t[1]) <= int(t[3]) <= int(t[2]) for t in told),
+          f"-j 2 --verbose: {done.stdout!r} {done.stderr!r}")
+    records(folder)
     print("progress: a first line, a line per frame as it ends with how many have ended and the time left, serially "
-          "and with -j, one at the end; the renderer's output with --verbose only")
+          "and with -j, one at the end; the renderer's output with --verbose only, told by its frames with -j")
 
 
 def on_terminal(command, folder, env, stop_at=None):

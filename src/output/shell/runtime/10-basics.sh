@@ -53,6 +53,7 @@ line_start=
 count=0
 skipped=0
 renderer_pid=
+prefixer_pid=
 watcher_pid=
 after_pid=
 guard_pid=

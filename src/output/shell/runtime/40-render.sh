@@ -8,10 +8,9 @@
 # run is finished. So do the run's main process ending, by any means, the
 # run no longer going on (it was stopped, or another run took its frames
 # over), and a frame that takes longer than the frame timeout: then the
-# renderer has the grace to end, and is killed. It ends with the number of
-# frames it finished, or 50 more where the frame after them failed, or 120
-# where the frames are no longer this run's; the time its last one ended
-# goes into the run's folder.
+# renderer has the grace to end, and is killed. As it ends it writes the
+# number of frames it finished and how it ended into the run's folder
+# (framewise_watch_end); the time its last one ended goes there too.
 framewise_watch() {
   napping=
   trap 'stop=1; if [ -n "$napping" ]; then kill "$napping" 2>/dev/null; fi' USR1
@@ -27,17 +26,17 @@ framewise_watch() {
       framewise_finish "$n"
       case $? in
         0) ;;
-        2) framewise_end_renderer 1; exit 120 ;;
+        2) framewise_end_renderer 1; framewise_watch_end 0 lost ;;
         *)
           kill -TERM "$renderer_pid" 2>/dev/null
-          exit $((n - $1 + 50))
+          framewise_watch_end $((n - $1)) failed
           ;;
       esac
       n=$((n + 1))
       printf '%s\n' "$frame_start" 2> /dev/null > "$run_dir/next-$run_id"
     done
     if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_id" ]; then break; fi
-    if ! kill -0 $$ 2> /dev/null || ! framewise_going; then framewise_end_renderer 1; exit 120; fi
+    if ! kill -0 $$ 2> /dev/null || ! framewise_going; then framewise_end_renderer 1; framewise_watch_end 0 lost; fi
     naps=$((naps + 1))
     if [ -n "$stopping_at" ]; then
       # A renderer past its time that ignores TERM is killed after the grace.
@@ -59,7 +58,15 @@ framewise_watch() {
     wait "$napping" 2>/dev/null
     napping=
   done
-  exit $((n - $1))
+  framewise_watch_end $((n - $1)) "done"
+}
+
+# The watcher's end: $1 frames finished, and $2 how it ended: done, failed
+# (the frame after them failed) or lost (the frames are no longer this
+# run's), a line in the run's folder for framewise_stop_watcher.
+framewise_watch_end() {
+  printf '%s %s\n' "$1" "$2" 2> /dev/null > "$run_dir/watched-$run_id"
+  exit 0
 }
 
 # The renderer stopped from its watcher, and killed $1 seconds later where
@@ -115,6 +122,7 @@ framewise_prepare_run() {
 # being its number, however many frames this start takes on; a job of one
 # frame has no loop.
 framewise_start_renderer() {
+  run_frames="frames $1-$2: "
   if [ "$frames" -eq 1 ]; then
     set --
     digits=0
@@ -130,7 +138,15 @@ framewise_start_renderer() {
   # would be lost, and the renderer would run on. One that came before
   # that step finds the run's mark gone.
   framewise_hold
-  if [ -n "$verbose" ]; then
+  prefixer_pid=
+  if [ -n "$verbose" ] && [ "$jobs" -gt 1 ] && mkfifo -- "$work/output" 2> /dev/null; then
+    # Renderers side by side share the terminal: each line of one's own
+    # output is told by its frames, and written whole.
+    awk -v frames="$run_frames" '{ print frames $0; fflush() }' < "$work/output" >&2 &
+    prefixer_pid=$!
+    (framewise_default_signals && framewise_going && cd "$work" &&
+      framewise_render "+I$scene_arg" "+L$library_arg" "+Oframe.$image_ext" "$@") > "$work/output" 2>&1 &
+  elif [ -n "$verbose" ]; then
     (framewise_default_signals && framewise_going && cd "$work" &&
       framewise_render "+I$scene_arg" "+L$library_arg" "+Oframe.$image_ext" "$@") &
   else
@@ -169,18 +185,17 @@ framewise_stop_watcher() {
   true 2> /dev/null > "$run_dir/stop-$run_id"
   kill -USR1 "$watcher_pid" 2>/dev/null
   framewise_wait "$watcher_pid"
-  watched=$waited
   watcher_pid=
+  watched=0 watch_end=
+  if [ -f "$run_dir/watched-$run_id" ]; then read -r watched watch_end < "$run_dir/watched-$run_id"; fi
   watch_failed=
-  if [ "$watched" -eq 120 ]; then
-    watched=0
-    framewise_lost
-  elif [ "$watched" -gt 100 ]; then
+  case $watch_end in
+    done) ;;
+    failed) watch_failed=1 ;;
+    lost) watched=0; framewise_lost ;;
     # Ended by a signal, which only a run being stopped sends.
-    watched=0 watch_failed=1
-  elif [ "$watched" -ge 50 ]; then
-    watched=$((watched - 50)) watch_failed=1
-  fi
+    *) watched=0 watch_failed=1 ;;
+  esac
   rendered=$((rendered + watched))
   if [ -n "$watch_failed" ]; then failed=$((failed + 1)); fi
   if [ -f "$run_dir/next-$run_id" ]; then read -r frame_start < "$run_dir/next-$run_id"; fi
@@ -215,6 +230,10 @@ framewise_run() {
   framewise_wait "$renderer_pid"
   render_status=$waited
   renderer_pid=
+  if [ -n "$prefixer_pid" ]; then
+    wait "$prefixer_pid" 2> /dev/null
+    prefixer_pid=
+  fi
   framewise_stop_watcher
   n=$(($1 + watched))
   framewise_goes_on || return 1

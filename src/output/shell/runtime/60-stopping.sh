@@ -75,8 +75,9 @@ framewise_clean() {
 }
 framewise_clean_processes() {
   if [ -n "$run_dir" ]; then rm -f -- "$run_dir/going"; fi
-  framewise_stop "$workers $watcher_pid" "$renderer_pid $after_pid $guard_pid $napper_pid"
+  framewise_stop "$workers $watcher_pid" "$renderer_pid $prefixer_pid $after_pid $guard_pid $napper_pid"
   renderer_pid=
+  prefixer_pid=
   watcher_pid=
   after_pid=
   guard_pid=
@@ -134,7 +135,7 @@ framewise_stopped() {
 # per-frame command stop and are waited for, and its claims go.
 framewise_clean_worker() {
   on_signal=framewise_hurry
-  framewise_stop "$watcher_pid" "$renderer_pid $after_pid $guard_pid"
+  framewise_stop "$watcher_pid" "$renderer_pid $prefixer_pid $after_pid $guard_pid"
   if [ -n "$moving" ]; then rm -f -- "$moving"; fi
   framewise_let_go
   exit 143

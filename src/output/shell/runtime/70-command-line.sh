@@ -18,7 +18,8 @@ framewise_usage() {
     "--order spread: the first frame, the last, the middle, then the quarters" \
     "  and so on, so that a run stopped early has sampled the whole motion;" \
     "  --order asked (the default) renders them in the order named." \
-    "--verbose: the renderer's own output instead of a log per run of frames." \
+    "--verbose: the renderer's own output instead of a log per run of frames;" \
+    "  with -j, each line told by its frames (\"frames 3-4: ...\"), on stderr." \
     "--frame-timeout S: a frame that renders for more than S seconds has its" \
     "  renderer stopped, and fails; 0, the job's own unless it sets one, for none." \
     "--array-task: the frames of this task of an array job, from the" \

@@ -108,6 +108,11 @@ framewise_main() {
   if [ "$count" -gt 0 ]; then
     if [ -z "$force" ]; then framewise_make_run_dir; fi
     framewise_check_moves
+    # No more renderers than frames, and the cores shared among those.
+    if [ "$jobs" -gt "$count" ]; then
+      jobs=$count
+      framewise_share_cores
+    fi
     renderers="$jobs renderers"
     if [ "$jobs" -eq 1 ]; then renderers="1 renderer"; fi
     to_render="$count frames"
