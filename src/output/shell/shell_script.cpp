@@ -308,12 +308,7 @@ std::vector<Filling> fillings_for(const Job& job, std::string_view stamp, std::s
   const std::vector<std::string_view> after = blank_separated_words(s.frame_batch.value);
   std::vector<Filling> fillings = {
       {"@NUMBER:VARIABLES@", std::to_string(std::max<int>(s.var_count, 0))},
-      // framewise_exec: a program of that name, never a function of the
-      // script's, even when the name begins with "-". A frame's line on a
-      // terminal is cleared first, so that what the command writes starts a
-      // line.
-      {"@CODE:AFTER@",
-       after.empty() ? ":" : "printf %s \"$line_start\" >&2\n  framewise_exec" + join_words(after) + " \"$1\""},
+      {"@WORDS:AFTER@", join_words(after)},
       {"@NUMBER:AFTER_COMMAND@", after.empty() ? "0" : "1"},
       {"@WORDS:SWITCHES@", switch_words(s)},
       {"@WORDS:SIZE@", shell_word("+w" + std::to_string(s.width)) + " " + shell_word("+h" + std::to_string(s.height))},

@@ -58,8 +58,9 @@ framewise_render() {
   exec "$renderer" -D ${threads:+"+WT$threads"}@WORDS:SWITCHES@ @WORDS:FORMAT@ @WORDS:SIZE@ "$@"
 }
 
-# The per-frame command, given the image's name, where the job has one.
+# The per-frame command, given the image's name, where the job has one
+# (after_command 1; the runtime calls it only then).
 after_command=@NUMBER:AFTER_COMMAND@
 framewise_after() {
-  @CODE:AFTER@
+  framewise_exec@WORDS:AFTER@ "$1"
 }

@@ -79,10 +79,11 @@ framewise_render() {
   exec "$renderer" -D ${threads:+"+WT$threads"} '+q9' '+v' '+a0.30' '+x' '-p' +ft '+w400' '+h240' "$@"
 }
 
-# The per-frame command, given the image's name, where the job has one.
+# The per-frame command, given the image's name, where the job has one
+# (after_command 1; the runtime calls it only then).
 after_command=0
 framewise_after() {
-  :
+  framewise_exec "$1"
 }
 # [the fixed runtime: src/output/shell/runtime/*.sh, joined]
 #declare BALL = -2.00;

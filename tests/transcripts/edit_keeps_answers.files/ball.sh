@@ -85,10 +85,10 @@ framewise_render() {
   exec "$renderer" -D ${threads:+"+WT$threads"} '+q4' '-v' '+a0.1' '-x' '-p' +ft '+w320' '+h240' "$@"
 }
 
-# The per-frame command, given the image's name, where the job has one.
+# The per-frame command, given the image's name, where the job has one
+# (after_command 1; the runtime calls it only then).
 after_command=1
 framewise_after() {
-  printf %s "$line_start" >&2
   framewise_exec 'echo' 'hi' "$1"
 }
 # [the fixed runtime: src/output/shell/runtime/*.sh, joined]

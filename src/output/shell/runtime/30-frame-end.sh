@@ -82,10 +82,13 @@ framewise_failed() {
 
 # The per-frame command on image $1, in the background so that a signal is
 # acted on at once and stops it, beside a guard that stops it should the
-# run end meanwhile; its status, into after_status.
+# run end meanwhile; its status, into after_status. It runs as a program of
+# its name, never a function of the script's (framewise_exec), and a
+# frame's line on a terminal is cleared first, so that what the command
+# writes starts a line.
 framewise_call_after() {
   framewise_hold
-  (framewise_default_signals && framewise_going && framewise_after "$1") < /dev/null &
+  (framewise_default_signals && framewise_going && { printf %s "$line_start" >&2; framewise_after "$1"; }) < /dev/null &
   after_pid=$!
   framewise_guard "$after_pid" > /dev/null 2>&1 &
   guard_pid=$!
