@@ -72,6 +72,30 @@ framewise_image() {
   done_note=.framewise.done/${image#/}
 }
 
+# The rules that the awk programs share, put before each one's own text so
+# that each is written once for them all: the number in an image's name, as
+# framewise_image makes it, and the last line of a record, which ends by
+# naming its frame and its job. No quote may stand in it.
+framewise_awk_rules='
+  # The number in the name of the image of frame f: counted from first, in
+  # at least digits digits.
+  function image_number(f, first, digits,  number) {
+    number = f - 1 + first ""
+    while (length(number) < digits) number = "0" number
+    return number
+  }
+  function ends_with(text, tail) { return substr(text, length(text) - length(tail) + 1) == tail }
+  # The end of the last line of the record of frame f of the job stamp.
+  function record_end(f, stamp) { return " // frame " f " of job " stamp }
+  # Whether a line (its blanks at the end gone) ends a record, of any frame
+  # or job; and such a line without that end.
+  function is_record_end(line) { return line ~ / \/\/ frame [0-9]+ of job [0-9a-f]+$/ }
+  function record_values(line) {
+    sub(/ \/\/ frame [0-9]+ of job [0-9a-f]+$/, "", line)
+    return line
+  }
+'
+
 # --- The records at the end of this file
 
 # The records of frames $1 to $2, as they stand, on standard output: they
@@ -107,15 +131,20 @@ framewise_record() {
 # record does not name its frame of this job.
 framewise_run_include() {
   framewise_read_records "$1" "$2" |
-    awk -v n="$1" -v last="$2" -v stamp="$job_stamp" -v values_file="$run_dir/values-" '
-      BEGIN { print "#switch (frame_number)" }
-      { sub(/ +$/, ""); lines = lines $0 "\n" }
-      /\/\/ frame [0-9]+ of job [0-9a-f]+$/ {
-        if ($0 !~ ("// frame " n " of job " stamp "$")) { bad = 1; exit }
-        printf "#case (%d)\n%s#break\n", n, lines
+    framewise_first=$1 framewise_last=$2 framewise_stamp=$job_stamp framewise_values=$run_dir/values- \
+    awk "$framewise_awk_rules"'
+      BEGIN {
+        n = ENVIRON["framewise_first"]; last = ENVIRON["framewise_last"]; stamp = ENVIRON["framewise_stamp"]
+        values_file = ENVIRON["framewise_values"]
+        print "#switch (frame_number)"
+      }
+      { sub(/ +$/, "") }
+      !is_record_end($0) { lines = lines $0 "\n"; next }
+      {
+        if (!ends_with($0, record_end(n, stamp))) { bad = 1; exit }
+        printf "#case (%d)\n%s%s\n#break\n", n, lines, $0
         values = values_file n
-        sub(/ \/\/ frame [0-9]+ of job [0-9a-f]+\n$/, "\n", lines)
-        printf "%s", lines > values
+        printf "%s%s\n", lines, record_values($0) > values
         if (close(values) != 0) { bad = 1; exit }
         lines = ""
         n++

@@ -20,12 +20,14 @@
 framewise_decide() {
   before=
   if [ -n "$force" ] && [ -z "${3:-}" ]; then before=$run_dir/before; fi
-  todo=`framewise_script=$script_file awk '
-    function image_name(frame,  number) {
-      number = frame - 1 + first_image ""
-      while (length(number) < digits) number = "0" number
-      return root number "." image_ext
-    }
+  todo=`framewise_specs=$1 framewise_root=$image_root framewise_first_image=$first_image \
+    framewise_digits=$image_digits framewise_frames=$frames framewise_variables=$variables \
+    framewise_width=$record_width framewise_stamp=$job_stamp framewise_head="$render_key $scene_sum" \
+    framewise_force=$force framewise_have_stat=$have_stat framewise_me=$me framewise_line_start=$line_start \
+    framewise_script=$script_file framewise_identity_format=$identity_format framewise_done_words=$2 \
+    framewise_image_ext=$image_ext framewise_before=$before framewise_snapshot=${3:-} \
+    framewise_after_pending=$after_pending awk "$framewise_awk_rules"'
+    function image_name(frame) { return root image_number(frame, first_image, digits) "." image_ext }
     # A name as one literal word of the shell: in single quotes, each
     # single quote of it as quote, backslash, quote, quote.
     function quoted(text,  out, i, c, q) {
@@ -54,8 +56,8 @@ framewise_decide() {
           continue
         }
         sub(/ +$/, "", line)
-        tail = " // frame " frame " of job " stamp
-        if (substr(line, length(line) - length(tail) + 1) != tail) {
+        tail = record_end(frame, stamp)
+        if (!ends_with(line, tail)) {
           say("frame " frame ": " script " has changed since this run began; run it again\n")
           exit 3
         }
@@ -107,11 +109,16 @@ framewise_decide() {
       return 1
     }
     BEGIN {
-      specs = ARGV[1]; root = ARGV[2]; first_image = ARGV[3]; digits = ARGV[4]; frames = ARGV[5]
-      variables = ARGV[6]; width = ARGV[7]; stamp = ARGV[8]; head = ARGV[9]; force = ARGV[10]
-      have_stat = ARGV[11] + 0; me = ARGV[12]; line_start = ARGV[13]; script = ARGV[14]
-      identity_format = ARGV[15]; done_words = ARGV[16]; image_ext = ARGV[17]; before = ARGV[18]
-      snapshot = ARGV[19]; after_pending = ARGV[20]
+      specs = ENVIRON["framewise_specs"]; root = ENVIRON["framewise_root"]
+      first_image = ENVIRON["framewise_first_image"]; digits = ENVIRON["framewise_digits"]
+      frames = ENVIRON["framewise_frames"]; variables = ENVIRON["framewise_variables"]
+      width = ENVIRON["framewise_width"]; stamp = ENVIRON["framewise_stamp"]; head = ENVIRON["framewise_head"]
+      force = ENVIRON["framewise_force"]; have_stat = ENVIRON["framewise_have_stat"] + 0
+      me = ENVIRON["framewise_me"]; line_start = ENVIRON["framewise_line_start"]
+      script = ENVIRON["framewise_script"]; identity_format = ENVIRON["framewise_identity_format"]
+      done_words = ENVIRON["framewise_done_words"]; image_ext = ENVIRON["framewise_image_ext"]
+      before = ENVIRON["framewise_before"]; snapshot = ENVIRON["framewise_snapshot"]
+      after_pending = ENVIRON["framewise_after_pending"]
       ranges = split(specs, range, " ")
       for (i = 1; i <= ranges; i++) {
         if (split(range[i], bounds, "-") == 1) bounds[2] = bounds[1]
@@ -180,9 +187,7 @@ framewise_decide() {
           print f
         }
       }
-    }' "$1" "$image_root" "$first_image" "$image_digits" "$frames" "$variables" "$record_width" "$job_stamp" \
-    "$render_key $scene_sum" "$force" "$have_stat" "$me" "$line_start" "$script_file" "$identity_format" "$2" "$image_ext" \
-    "$before" "$3" "$after_pending"` || return 1
+    }'` || return 1
   # The first line is the number of frames done and those whose per-frame
   # command alone is to run again.
   after_only=${todo%%"

@@ -142,8 +142,9 @@ framewise_past_end() {
   if [ -d "$folder" ]; then
     # Names read a line each; one with a line end in it is no image's.
     # shellcheck disable=SC2012
-    past=`ls -A -- "$folder" | awk -v prefix="$prefix" -v ext=".$image_ext" -v digits="$image_digits" \
-      -v limit=$((frames - 1 + first_image)) -v folder="$folder" '
+    past=`ls -A -- "$folder" | framewise_prefix=$prefix framewise_folder=$folder \
+      awk -v ext=".$image_ext" -v digits="$image_digits" -v limit=$((frames - 1 + first_image)) '
+      BEGIN { prefix = ENVIRON["framewise_prefix"]; folder = ENVIRON["framewise_folder"] }
       substr($0, 1, length(prefix)) == prefix && substr($0, length($0) - length(ext) + 1) == ext {
         number = substr($0, length(prefix) + 1, length($0) - length(prefix) - length(ext))
         if (length(number) >= digits && number !~ /[^0-9]/ && number + 0 > limit)
@@ -175,12 +176,10 @@ framewise_status() {
     ls -A -- "$images" 2> /dev/null | sed 's/^/image /'
     ls -A -- "$drafts_folder" 2> /dev/null | sed 's/^/draft /'
     ls -A -- ".framewise.claims/$images" 2> /dev/null | sed 's/^/claim /'
-  } | awk -v prefix="$prefix" -v ext="$image_ext" -v digits="$image_digits" -v first_image="$first_image" '
-    function number_name(frame,  number) {
-      number = frame - 1 + first_image ""
-      while (length(number) < digits) number = "0" number
-      return prefix number
-    }
+  } | framewise_prefix=$prefix awk -v ext="$image_ext" -v digits="$image_digits" -v first_image="$first_image" \
+    "$framewise_awk_rules"'
+    BEGIN { prefix = ENVIRON["framewise_prefix"] }
+    function number_name(frame) { return prefix image_number(frame, first_image, digits) }
     { kind = $1; name = substr($0, length(kind) + 2) }
     kind == "todo" { if (name != "") todo[number_name(name)] = name; next }
     { seen[kind, name] = 1 }
@@ -229,7 +228,8 @@ framewise_status() {
   if [ -d .framewise.done ]; then
     # Names read a line each; one with a line end in it is no image's.
     other=`cd .framewise.done && find . -type f ! -path './draft/*' 2> /dev/null | sed 's|^\./||' |
-      awk -v prefix="$image_root" -v ext=".$image_ext" '
+      framewise_prefix=$image_root awk -v ext=".$image_ext" '
+        BEGIN { prefix = ENVIRON["framewise_prefix"] }
         substr($0, 1, length(prefix)) == prefix && substr($0, length($0) - length(ext) + 1) == ext {
           number = substr($0, length(prefix) + 1, length($0) - length(prefix) - length(ext))
           if (number != "" && number !~ /[^0-9]/) next
@@ -287,14 +287,13 @@ framewise_stale_reasons() {
       printf 'stale %s %s\n' "$n" "$done_note"
     done
     if [ "$variables" -gt 0 ]; then framewise_read_records 1 "$frames" | sed 's/^/record /'; fi
-  } | awk -v key="$render_key" -v sum="$scene_sum" -v variables="$variables" '
+  } | awk -v key="$render_key" -v sum="$scene_sum" -v variables="$variables" "$framewise_awk_rules"'
     $1 == "stale" { note[$2] = substr($0, length($1 $2) + 3); order[++count] = $2; next }
     $1 == "record" {
       line = substr($0, 8)
       if (++lines < variables) { text = text line "\n"; next }
       sub(/ +$/, "", line)
-      sub(/ \/\/ frame [0-9]+ of job [0-9a-f]+$/, "", line)
-      values[++frame] = text line
+      values[++frame] = text record_values(line)
       text = ""
       lines = 0
     }
