@@ -46,5 +46,5 @@ install(FILES README.md LICENSE docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz 
 install(FILES examples/ball.pov examples/ball-answers.txt examples/ball-keys.toml
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 # The README's pictures, where its links find them.
-install(FILES docs/ball-frames.png docs/ball.gif docs/ball-keys.gif docs/ball-keys-plot.svg docs/development.md
+install(FILES docs/ball-frames.png docs/ball.gif docs/ball-keys.gif docs/ball-keys-plot.svg docs/guide.md docs/development.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
