@@ -13,8 +13,10 @@ which jobs inherit), runs the shell script as an array job:
   covers every frame of the 12, which 5 does not divide.
 
 The cell's packages come from Debian, installed by the project's CI with
-their questions answered; the cell's configuration is written here, over
-the packages' own (it needs root).
+their questions answered. The cell is the test's own (it needs root): a
+cell of a name of its own beside the packages' one, its spool folders in
+the test's scratch folder, its daemons on free ports, all gone at the end,
+so that two suites on one machine never meet.
 
 Usage: grid_engine_test.py PROGRAM EXAMPLES_FOLDER"""
 import os
@@ -25,19 +27,13 @@ import sys
 import tempfile
 import time
 
-from peer_support import check, eventually, require, run_cases
+from peer_support import check, eventually, free_port, require, run_cases
 from shell_support import (ball_job_folder, private_folders, renderers_in, serial_render, slow_renderer, tga_images,
                            whole_notes)
 
 BINARY = os.path.abspath(sys.argv[1])
 EXAMPLES = os.path.abspath(sys.argv[2])
-ROOT, CELL = "/var/lib/gridengine", "default"
-SPOOL = "/var/spool/gridengine"
-COMMON = os.path.join(ROOT, CELL, "common")
-QMASTER_PID = os.path.join(SPOOL, "qmaster", "qmaster.pid")
-# The daemons' whole environment: a job inherits the execd's.
-DAEMON_ENV = {"PATH": "/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin", "LANG": "C.UTF-8", "HOME": "/root",
-              "SGE_ROOT": ROOT, "SGE_CELL": CELL}
+ROOT = "/var/lib/gridengine"
 QUEUE = """qname all.q
 hostlist {host}
 seq_no 0
@@ -96,33 +92,61 @@ def read_pid(path):
 
 
 class GridEngine:
-    """sge_qmaster and sge_execd on this machine, one queue of as many slots
-    as it has cores."""
+    """sge_qmaster and sge_execd on this machine, in a cell of the test's
+    own, one queue of as many slots as it has cores."""
 
     def __init__(self, top):
-        self.env = dict(os.environ, SGE_ROOT=ROOT, SGE_CELL=CELL)
+        self.cell = f"framewise-test-{os.getpid()}"
+        self.common = os.path.join(ROOT, self.cell, "common")
+        self.spool = os.path.join(top, "spool")
+        ports = {"SGE_QMASTER_PORT": str(free_port()), "SGE_EXECD_PORT": str(free_port())}
+        self.env = dict(os.environ, SGE_ROOT=ROOT, SGE_CELL=self.cell, **ports)
+        # The daemons' whole environment: a job inherits the execd's.
+        self.daemon_env = {"PATH": "/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin", "LANG": "C.UTF-8",
+                           "HOME": "/root", "SGE_ROOT": ROOT, "SGE_CELL": self.cell, **ports}
         self.host = subprocess.run(["hostname"], capture_output=True, text=True, check=True).stdout.strip()
         if subprocess.run(["getent", "hosts", self.host], capture_output=True).returncode != 0:
             with open("/etc/hosts", "a") as f:
                 f.write(f"127.0.0.1 {self.host}\n")
+        self.folder = top
+
+    def start(self):
+        os.makedirs(self.common)
+        folders = [self.common, self.spool] + [os.path.join(self.spool, name) for name in ("spooldb", "qmaster", "execd")]
+        for folder in folders:
+            os.makedirs(folder, exist_ok=True)
+            shutil.chown(folder, "sgeadmin", "sgeadmin")
+        with open("/usr/share/gridengine/default-bootstrap") as f:
+            bootstrap = f.read()
+        bootstrap = re.sub(r"(?m)^(spooling_params\s+).*$", rf"\g<1>{self.spool}/spooldb", bootstrap)
+        bootstrap = re.sub(r"(?m)^(qmaster_spool_dir\s+).*$", rf"\g<1>{self.spool}/qmaster", bootstrap)
+        self.write_common("bootstrap", bootstrap)
         # 127.0.0.1 resolves back to localhost, which the cell must take
         # for this host; both files are read as a daemon starts.
         self.write_common("host_aliases", f"{self.host} localhost\n")
         self.write_common("act_qmaster", f"{self.host}\n")
-        if not os.path.exists(os.path.join(SPOOL, "spooldb", "sge")):
-            subprocess.run(["su", "-s", "/bin/sh", "-c", f"/usr/share/gridengine/scripts/init_cluster {ROOT} {CELL} "
-                            f"{SPOOL}/spooldb sgeadmin", "sgeadmin"], check=True, capture_output=True)
-        self.folder = top
-        if not alive(read_pid(QMASTER_PID), "sge_qmaster"):
-            subprocess.run(["/usr/sbin/sge_qmaster"], env=DAEMON_ENV, check=True)
+        with open("/usr/share/gridengine/default-configuration") as f:
+            configuration = re.sub(r"(?m)^(execd_spool_dir\s+).*$", rf"\g<1>{self.spool}/execd", f.read())
+        self.write_common("configuration", configuration)
+        # The cell's spool made as the packages' init_cluster makes theirs.
+        made = os.path.join(self.spool, "spooldb")
+        steps = [f"/usr/lib/gridengine/spoolinit berkeleydb libspoolb {made} init",
+                 f"/usr/lib/gridengine/spooldefaults configuration {self.common}/configuration",
+                 "/usr/lib/gridengine/spooldefaults complexes /usr/share/gridengine/util/resources/centry",
+                 "/usr/lib/gridengine/spooldefaults usersets /usr/share/gridengine/util/resources/usersets",
+                 "/usr/lib/gridengine/spooldefaults managers sgeadmin"]
+        for step in steps:
+            done = subprocess.run(["su", "-s", "/bin/sh", "-c", step, "sgeadmin"], env=self.daemon_env,
+                                  capture_output=True, text=True)
+            check(done.returncode == 0, f"{step}: {done.stdout}{done.stderr}")
+        subprocess.run(["/usr/sbin/sge_qmaster"], env=self.daemon_env, check=True)
         check(eventually(lambda: self.qconf("-sh", fail=False).returncode == 0, 60), "sge_qmaster did not answer")
         self.configure()
-        if not alive(read_pid(self.execd_pid_file()), "sge_execd"):
-            subprocess.run(["/usr/sbin/sge_execd"], env=DAEMON_ENV, check=True)
+        subprocess.run(["/usr/sbin/sge_execd"], env=self.daemon_env, check=True)
         check(eventually(lambda: self.queue_state() == "", 60), f"the queue's state: {self.queue_state()!r}")
 
     def write_common(self, name, text):
-        path = os.path.join(COMMON, name)
+        path = os.path.join(self.common, name)
         with open(path, "w") as f:
             f.write(text)
         shutil.chown(path, "sgeadmin", "sgeadmin")
@@ -166,7 +190,7 @@ class GridEngine:
         self.load("-Mq" if self.qconf("-sq", "all.q", fail=False).returncode == 0 else "-Aq", queue)
 
     def execd_pid_file(self):
-        folder = os.path.join(SPOOL, "execd")
+        folder = os.path.join(self.spool, "execd")
         for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
             path = os.path.join(folder, name, "execd.pid")
             if os.path.exists(path):
@@ -201,9 +225,11 @@ class GridEngine:
         # The execd kills its jobs, then ends; then the master.
         self.qconf("-kej", self.host, fail=False)
         self.qconf("-km", fail=False)
-        for pid, daemon in ((execd, "sge_execd"), (read_pid(QMASTER_PID), "sge_qmaster")):
+        master = read_pid(os.path.join(self.spool, "qmaster", "qmaster.pid"))
+        for pid, daemon in ((execd, "sge_execd"), (master, "sge_qmaster")):
             if pid and not eventually(lambda: not alive(pid, daemon), 30):
                 os.kill(pid, 9)
+        shutil.rmtree(os.path.join(ROOT, self.cell), ignore_errors=True)
 
 
 def job_folder(top, name):
@@ -233,7 +259,6 @@ def main():
         serial_folder, serial = serial_render(BINARY, EXAMPLES, top)
         started = time.perf_counter()
         cell = GridEngine(top)
-        print(f"a Grid Engine cell of one host up in {time.perf_counter() - started:.0f} s")
 
         def array(name, args):
             started = time.perf_counter()
@@ -284,6 +309,8 @@ def main():
             print("qsub -t 1-12:5: tasks 1, 6 and 11 rendered 5, 5 and 2 frames, the serial run's 12 images")
 
         try:
+            cell.start()
+            print(f"a Grid Engine cell of one host up in {time.perf_counter() - started:.0f} s")
             run_cases([
                 ("an array of the binary", lambda: array("binary", ["-t", "1-12", "-b", "y", "./ball.sh",
                                                                     "--array-task"])),
