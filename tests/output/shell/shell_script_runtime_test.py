@@ -85,7 +85,7 @@ class Runtime:
         cases = [("0", True, "0"), ("000", True, "0"), ("007", True, "7"), ("12345", True, "12345"),
                  ("0012345", True, "12345"), ("123456", False, ""), ("", False, ""), ("1x", False, ""),
                  ("-1", False, ""), (" 1", False, ""), ("1.5", False, ""), ("99999999999999999999", False, "")]
-        lines = "".join(f"n=; if framewise_number '{text}'; then echo \"yes $n\"; else echo no; fi\n"
+        lines = "".join(f"number=; if framewise_number '{text}'; then echo \"yes $number\"; else echo no; fi\n"
                         for text, _, _ in cases)
         status, out, err = self.run_case(lines)
         self.assertEqual(status, 0, err)

@@ -16,7 +16,13 @@
 # else is left but whole images and their notes.
 #
 # Functions hand results back in variables named in their comment ("into
-# image"), and success or failure as their status. Command substitutions
+# image", read at once), and success or failure as their status. Names: the
+# job's settings and the run's state stand bare and are set in one place
+# (frames, run_dir, rendered); a function's own scratch names that live
+# across a call begin with its short name and an underscore (work_first in
+# framewise_work, take_first in framewise_take_frames), so that one
+# function's never overwrites another's; a counter that no call crosses
+# may stay short (n, f). Command substitutions
 # are written with backquotes: bash 5.2 loses a signal that comes while it
 # reads a $(...), about once in a hundred (the trap's own text then fails
 # to parse), and a TERM lost is a run that goes on.

@@ -1,24 +1,25 @@
 # --- Numbers and frames
 
-# A whole number of at most 5 digits, leading zeros dropped, into n.
+# A whole number of at most 5 digits, leading zeros dropped, into number.
 framewise_number() {
   case $1 in
     '' | *[!0-9]*) return 1 ;;
   esac
-  n=${1#"${1%%[!0]*}"}
-  if [ -z "$n" ]; then n=0; fi
-  [ ${#n} -le 5 ]
+  number=${1#"${1%%[!0]*}"}
+  if [ -z "$number" ]; then number=0; fi
+  [ ${#number} -le 5 ]
 }
 
-# A frame of this job, into n; anything else ends the script with status 2.
+# A frame of this job, into number; anything else ends the script with
+# status 2.
 framewise_frame_number() {
-  if framewise_number "$1" && [ "$n" -ge 1 ] && [ "$n" -le "$frames" ]; then return 0; fi
+  if framewise_number "$1" && [ "$number" -ge 1 ] && [ "$number" -le "$frames" ]; then return 0; fi
   framewise_fail "not a frame of this job of $frames frames: $1" 2
 }
 
-# A count of at least 1 for option $1, into n.
+# A count of at least 1 for option $1, into number.
 framewise_count() {
-  if framewise_number "$2" && [ "$n" -gt 0 ]; then return 0; fi
+  if framewise_number "$2" && [ "$number" -gt 0 ]; then return 0; fi
   framewise_fail "$1 needs a count of at least 1, not: $2" 2
 }
 
@@ -39,7 +40,7 @@ framewise_add_list() {
     case $part in
       [0-9]*-*x*)
         step=${part##*x}
-        if framewise_number "$step" && [ "$n" -gt 0 ]; then step=$n; else framewise_fail "not a step of frames: $part" 2; fi
+        if framewise_number "$step" && [ "$number" -gt 0 ]; then step=$number; else framewise_fail "not a step of frames: $part" 2; fi
         part=${part%x*}
         ;;
       *) step= ;;
@@ -47,14 +48,14 @@ framewise_add_list() {
     case $part in
       [0-9]*-*)
         framewise_frame_number "${part%%-*}"
-        first=$n
+        list_first=$number
         framewise_frame_number "${part#*-}"
-        if [ "$first" -gt "$n" ]; then framewise_fail "not a range of frames: $part" 2; fi
-        framewise_add_frames "$first" "$n" "$step"
+        if [ "$list_first" -gt "$number" ]; then framewise_fail "not a range of frames: $part" 2; fi
+        framewise_add_frames "$list_first" "$number" "$step"
         ;;
       *)
         framewise_frame_number "$part"
-        framewise_add_frames "$n" "$n"
+        framewise_add_frames "$number" "$number"
         ;;
     esac
     case $rest in

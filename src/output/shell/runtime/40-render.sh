@@ -271,11 +271,11 @@ $log_end"
 framewise_work() {
   run_number=0
   starts=0
-  while read -r first last; do
+  while read -r work_first work_last; do
     run_number=$((run_number + 1))
     if [ "$failed" -gt 0 ] || [ -e "$run_dir/failed" ] || ! framewise_goes_on; then break; fi
     if [ "$jobs" -eq 1 ] || mkdir -- "$run_dir/taken-$round-$run_number" 2>/dev/null; then
-      framewise_take_frames "$first" "$last"
+      framewise_take_frames "$work_first" "$work_last"
     fi
   done < "$run_dir/runs"
 }
@@ -305,7 +305,7 @@ framewise_take_frames() {
   fi
   # Runs of consecutive frames, each ended by the next frame that is not
   # its own; framewise_run has its own numbers, in n.
-  first=
+  take_first=
   status=0
   commands_only=$after_only
   for frame in $claimed; do
@@ -316,18 +316,18 @@ framewise_take_frames() {
     framewise_image "$frame"
     # A run stopped since it claimed may find the note another run's now.
     if [ -s "$done_note" ]; then
-      framewise_holds "$frame" || { framewise_lost; status=1; first=; break; }
+      framewise_holds "$frame" || { framewise_lost; status=1; take_first=; break; }
       true > "$done_note"
     fi
-    if [ -n "$first" ] && [ "$frame" -eq $((last + 1)) ]; then
-      last=$frame
+    if [ -n "$take_first" ] && [ "$frame" -eq $((take_last + 1)) ]; then
+      take_last=$frame
       continue
     fi
-    if [ -n "$first" ]; then framewise_run "$first" "$last" || { status=1; first=; break; }; fi
-    first=$frame
-    last=$frame
+    if [ -n "$take_first" ]; then framewise_run "$take_first" "$take_last" || { status=1; take_first=; break; }; fi
+    take_first=$frame
+    take_last=$frame
   done
-  if [ -n "$first" ] && [ "$status" -eq 0 ]; then framewise_run "$first" "$last" || status=1; fi
+  if [ -n "$take_first" ] && [ "$status" -eq 0 ]; then framewise_run "$take_first" "$take_last" || status=1; fi
   # Frames whose image stands made, whose per-frame command failed before.
   for frame in $commands_only; do
     if [ "$status" -ne 0 ] || ! framewise_goes_on; then break; fi

@@ -60,7 +60,7 @@ framewise_options() {
   # A frame timeout of the job's, where its head sets one.
   frame_timeout=${job_frame_timeout:-0}
   framewise_number "$frame_timeout" || framewise_fail "not a frame timeout: $frame_timeout" 2
-  frame_timeout=$n
+  frame_timeout=$number
   while [ $# -gt 0 ]; do
     case $1 in
       --help)
@@ -74,7 +74,7 @@ framewise_options() {
       -j | --jobs | --frames-per-task)
         [ $# -gt 1 ] || framewise_fail "$1 needs a count" 2
         framewise_count "$1" "$2"
-        if [ "$1" = --frames-per-task ]; then per_task=$n; else jobs=$n; fi
+        if [ "$1" = --frames-per-task ]; then per_task=$number; else jobs=$number; fi
         shift
         ;;
       --frame-timeout | --frame-timeout=*)
@@ -87,15 +87,15 @@ framewise_options() {
             ;;
         esac
         framewise_number "$seconds" || framewise_fail "--frame-timeout needs a number of seconds, 0 for none, not: $seconds" 2
-        frame_timeout=$n
+        frame_timeout=$number
         ;;
       -j?*)
         framewise_count -j "${1#-j}"
-        jobs=$n
+        jobs=$number
         ;;
       --jobs=* | --frames-per-task=*)
         framewise_count "${1%%=*}" "${1#*=}"
-        if [ "${1%%=*}" = --frames-per-task ]; then per_task=$n; else jobs=$n; fi
+        if [ "${1%%=*}" = --frames-per-task ]; then per_task=$number; else jobs=$number; fi
         ;;
       --order)
         [ $# -gt 1 ] || framewise_fail "--order needs spread or asked" 2
@@ -113,7 +113,7 @@ framewise_options() {
       --include)
         [ $# -gt 1 ] || framewise_fail "--include needs a frame" 2
         framewise_frame_number "$2"
-        framewise_record "$n" || framewise_fail "frame $n: $fault"
+        framewise_record "$number" || framewise_fail "frame $number: $fault"
         printf '%s\n' "$record"
         exit 0
         ;;
@@ -152,25 +152,25 @@ framewise_task_frames() {
     from_zero=${JOB_COMPLETION_INDEX:-${AWS_BATCH_JOB_ARRAY_INDEX:-}}
     if [ -n "$from_zero" ]; then
       framewise_number "$from_zero" || framewise_fail "not an array index: $from_zero" 2
-      index=$((n + 1))
+      index=$((number + 1))
     fi
   fi
   [ -n "$index" ] || framewise_fail "--array-task: no array index is set" 2
   # A step or a last task that is no count (Grid Engine's "undefined"
   # outside an array) says nothing.
-  if framewise_number "$step" && [ "$n" -gt 0 ]; then step=$n; else step=1; fi
-  if framewise_number "$array_last" && [ "$n" -gt 0 ]; then array_last=$n; else array_last=; fi
-  if framewise_number "$index" && [ "$n" -gt 0 ]; then :; else framewise_fail "not an array index: $index" 2; fi
+  if framewise_number "$step" && [ "$number" -gt 0 ]; then step=$number; else step=1; fi
+  if framewise_number "$array_last" && [ "$number" -gt 0 ]; then array_last=$number; else array_last=; fi
+  if framewise_number "$index" && [ "$number" -gt 0 ]; then task=$number; else framewise_fail "not an array index: $index" 2; fi
   tasks=$(((frames + per_task - 1) / per_task))
-  if [ "$n" -gt "$tasks" ]; then
-    framewise_fail "array task $n is past this job's $tasks tasks of $per_task frame(s) each" 2
+  if [ "$task" -gt "$tasks" ]; then
+    framewise_fail "array task $task is past this job's $tasks tasks of $per_task frame(s) each" 2
   fi
-  last_task=$((n + step - 1))
-  if [ -n "$array_last" ] && [ "$last_task" -gt "$array_last" ] && [ "$array_last" -ge "$n" ]; then
+  last_task=$((task + step - 1))
+  if [ -n "$array_last" ] && [ "$last_task" -gt "$array_last" ] && [ "$array_last" -ge "$task" ]; then
     last_task=$array_last
   fi
   last=$((last_task * per_task))
   if [ "$last" -gt "$frames" ]; then last=$frames; fi
-  framewise_add_frames "$(((n - 1) * per_task + 1))" "$last"
+  framewise_add_frames "$(((task - 1) * per_task + 1))" "$last"
 }
 

@@ -79,8 +79,8 @@ framewise_render_words() {
       +[Ff]?*) image_ext=tga ;;
     esac
   done
-  if framewise_number "$width" && [ "$n" -gt 0 ]; then width=$n; else framewise_fail "cannot tell the job's width"; fi
-  if framewise_number "$height" && [ "$n" -gt 0 ]; then height=$n; else framewise_fail "cannot tell the job's height"; fi
+  if framewise_number "$width" && [ "$number" -gt 0 ]; then width=$number; else framewise_fail "cannot tell the job's width"; fi
+  if framewise_number "$height" && [ "$number" -gt 0 ]; then height=$number; else framewise_fail "cannot tell the job's height"; fi
 }
 
 # The images' folder, where the root names one, is made as needed. Drafts
@@ -140,7 +140,7 @@ framewise_share_cores() {
   threads=
   if [ -z "$cores" ] && [ "$jobs" -gt 1 ]; then cores=`nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null`; fi
   if framewise_number "$cores"; then
-    threads=$((n / jobs))
+    threads=$((number / jobs))
     if [ "$threads" -lt 1 ]; then threads=1; fi
   elif [ "$jobs" -gt 1 ]; then
     threads=1
