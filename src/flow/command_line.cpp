@@ -58,8 +58,8 @@ std::optional<std::string> plot_name_fault(const std::string& value) {
   };
   if (ends_in(".svg")) return std::nullopt;
   if (ends_in(".toml")) {
-    return "--plot takes the picture's name first, then the job file: --plot " +
-           value.substr(0, value.size() - 5) + ".svg " + value;
+    return "--plot takes the picture's name first, then the job file: --plot " + value.substr(0, value.size() - 5) +
+           ".svg " + value;
   }
   return "--plot writes an SVG picture, whose name ends in .svg: not " + value;
 }

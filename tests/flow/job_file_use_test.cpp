@@ -86,9 +86,8 @@ TEST_F(JobFileUse, LostStandardOutputIsAFailure) {
 // each is refused naming the field, and writes nothing.
 TEST_F(JobFileUse, AJobWithoutFramesIsRefusedByEveryWriter) {
   std::ofstream("none.toml", std::ios::binary) << "scene = \"ball.pov\"\ninclude = \"anim.inc\"\nscript = \"x.sh\"\n";
-  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--values", "none.toml"},
-                                                    {"--plot", "p.svg", "none.toml"},
-                                                    {"none.toml"}}) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--values", "none.toml"}, {"--plot", "p.svg", "none.toml"}, {"none.toml"}}) {
     EXPECT_EQ(run(arguments), 65) << arguments[0];
     EXPECT_EQ(shown->output, "") << arguments[0];
     EXPECT_EQ(errors(), "none.toml: frames: missing: the job file says how many frames it renders, as frames = 12\r\n")

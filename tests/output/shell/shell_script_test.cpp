@@ -73,14 +73,14 @@ TEST_F(ShellScriptFile, TheShellNamesEachImageAsTheProgramDoes) {
 #ifdef _WIN32
   GTEST_SKIP() << "no POSIX shell";
 #else
-  const std::vector<std::string> roots = {"BALL", "out/F", "/abs/R", "a b", "it's", "x\\y", "-dash", "\xc3\xa9t\xc3\xa9"};
+  const std::vector<std::string> roots = {"BALL", "out/F", "/abs/R", "a b",
+                                          "it's", "x\\y",  "-dash",  "\xc3\xa9t\xc3\xa9"};
   const std::vector<int> frames = {1, 2, 999, 1000, 1001, 10001, 32767};
   for (const std::string& root : roots) {
     std::string escaped;
     for (char c : root) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
     std::ofstream("job.toml", std::ios::binary)
-        << "scene = \"s.pov\"\ninclude = \"a.inc\"\nscript = \"a.sh\"\nroot = \"" << escaped
-        << "\"\nframes = 32767\n";
+        << "scene = \"s.pov\"\ninclude = \"a.inc\"\nscript = \"a.sh\"\nroot = \"" << escaped << "\"\nframes = 32767\n";
     Job job;
     SystemFileCreation files;
     testing::TextConsole console("");
@@ -93,7 +93,8 @@ TEST_F(ShellScriptFile, TheShellNamesEachImageAsTheProgramDoes) {
                    "\nfor f in \"$@\"; do framewise_image \"$f\"; printf '%s\\n' \"$image\"; done\n"
                    "framewise_frames=\"$*\" framewise_root=$image_root awk \"$framewise_awk_rules\"'BEGIN {\n"
                    "  n = split(ENVIRON[\"framewise_frames\"], f, \" \")\n"
-                   "  for (i = 1; i <= n; i++) print ENVIRON[\"framewise_root\"] image_number(f[i], '\"$first_image\"', '\"$image_digits\"') \".tga\"\n"
+                   "  for (i = 1; i <= n; i++) print ENVIRON[\"framewise_root\"] image_number(f[i], "
+                   "'\"$first_image\"', '\"$image_digits\"') \".tga\"\n"
                    "}'\nexit 0\n");
     std::ofstream("probe.sh", std::ios::binary) << script;
     std::string command = "sh probe.sh";
