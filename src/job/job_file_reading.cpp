@@ -114,6 +114,18 @@ class Fields {
     field.assign(value);
   }
 
+  // A whole number from `low` to `high`, where the file gives one;
+  // anything else is refused with `wanted`.
+  template <class Field>
+  void read_bounded(std::string_view name, Field& field, std::int64_t low, std::int64_t high,
+                    const std::string& wanted) const {
+    const toml::node* node = find(name);
+    if (node == nullptr) return;
+    const auto* number = node->as_integer();
+    if (number == nullptr || number->get() < low || number->get() > high) refuse_field(*node, name, wanted);
+    field = static_cast<Field>(number->get());
+  }
+
   // A whole number of at least 1, where the file gives one.
   void read_count(std::string_view name, std::int16_t& field, std::string_view what) const {
     const toml::node* node = find(name);
@@ -392,29 +404,12 @@ std::optional<JobFileFault> read_job_file(std::string_view text, std::string_vie
       }
       s.image_type = type->get() == "png" ? ImageType::png : ImageType::tga;
     }
-    if (const toml::node* timeout = fields.find(frame_timeout_key)) {
-      const auto* seconds = timeout->as_integer();
-      if (seconds == nullptr || seconds->get() < 1 || seconds->get() > max_frame_timeout) {
-        fields.refuse_field(*timeout, frame_timeout_key,
-                            "a number of seconds from 1 to " + std::to_string(max_frame_timeout) + " is wanted");
-      }
-      s.frame_timeout = static_cast<std::int32_t>(seconds->get());
-    }
-    if (const toml::node* decimals = fields.find(decimals_key)) {
-      const auto* count = decimals->as_integer();
-      if (count == nullptr || count->get() < 2 || count->get() > max_decimals) {
-        fields.refuse_field(*decimals, decimals_key,
-                            "a count of decimals from 2 to " + std::to_string(max_decimals) + " is wanted");
-      }
-      s.decimals = static_cast<std::int8_t>(count->get());
-    }
-    if (const toml::node* fps = fields.find(fps_key)) {
-      const auto* count = fps->as_integer();
-      if (count == nullptr || count->get() < 1 || count->get() > max_fps) {
-        fields.refuse_field(*fps, fps_key, "frames a second from 1 to " + std::to_string(max_fps) + " are wanted");
-      }
-      s.fps = static_cast<std::int16_t>(count->get());
-    }
+    fields.read_bounded(frame_timeout_key, s.frame_timeout, 1, max_frame_timeout,
+                        "a number of seconds from 1 to " + std::to_string(max_frame_timeout) + " is wanted");
+    fields.read_bounded(decimals_key, s.decimals, 2, max_decimals,
+                        "a count of decimals from 2 to " + std::to_string(max_decimals) + " is wanted");
+    fields.read_bounded(fps_key, s.fps, 1, max_fps,
+                        "frames a second from 1 to " + std::to_string(max_fps) + " are wanted");
 
     s.var_count = 0;
     if (const toml::node* variables = fields.find(variables_key)) {
