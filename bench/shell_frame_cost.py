@@ -7,7 +7,10 @@ by side with one real render of the example's frame 2 by POV-Ray 3.7:
   renderer), less the cost of a start, against the real frame: below 2%;
 - a start of the script for one frame against the real frame;
 - that start against the same start of the example's own script, to show
-  that it does not grow with the job.
+  that it does not grow with the job;
+- the programs the script starts for each frame of the run of 200, beside
+  the renderer and the job's per-frame command, counted by strace where it
+  is installed.
 
     python3 bench/shell_frame_cost.py build/framewise examples [runs]
 
@@ -82,6 +85,32 @@ def two_jobs(binary, examples, folder):
             dict(os.environ, HOME=folder, PATH=path))
 
 
+def processes_a_frame(folder, env):
+    """The programs the script starts beside the renderer for each frame of
+    the run of 200, counted by strace (where it is installed): the run's
+    count less a one-frame start's, by program."""
+    if shutil.which("strace") is None:
+        return "processes a frame: strace not found"
+    counts = []
+    for frames in ("16384", "16001-16200"):
+        trace = os.path.join(folder, "trace")
+        subprocess.run(["strace", "-f", "-qq", "-e", "trace=execve", "-o", trace, "./big.sh", "--force", frames],
+                       cwd=folder, env=env, capture_output=True, check=True)
+        count = {}
+        with open(trace) as f:
+            for line in f:
+                if "execve(" in line and "= 0" in line:
+                    name = os.path.basename(line.split('execve("', 1)[1].split('"', 1)[0])
+                    count[name] = count.get(name, 0) + 1
+        counts.append(count)
+    # The renderer and the job's own per-frame command are not the script's.
+    names = sorted(set(counts[1]) - {"no-render", "post.bat"}, key=lambda n: -(counts[1][n] - counts[0].get(n, 0)))
+    each = {n: (counts[1][n] - counts[0].get(n, 0)) / 199 for n in names}
+    shown = ", ".join(f"{n} {v:.2f}" for n, v in each.items() if v >= 0.01)
+    return (f"processes a frame of a run of 200, beside the renderer and the per-frame command: "
+            f"{sum(each.values()):.2f} ({shown})")
+
+
 def main():
     binary, examples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
@@ -93,8 +122,10 @@ def main():
             run.append(timed(["./big.sh", "--force", "16001-16200"], folder, quiet, "BIG16000.tga"))
             small.append(timed(["./ball.sh", "--force", "2"], folder, quiet, "BALL001.tga"))
             render.append(timed(["./ball.sh", "--force", "2"], folder, real, "BALL001.tga"))
+        processes = processes_a_frame(folder, quiet)
     big, run, small, render = (statistics.median(t) for t in (big, run, small, render))
     print(f"each frame of a run of 200, largest job / one real render of the example: {(run - big) / 199 / render:.3f}")
+    print(processes)
     print(f"a start for one frame, largest job / one real render of the example: {big / render:.3f}")
     print(f"a start for one frame, largest job / the example's: {big / small:.2f}")
 
