@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/declare_lines.h"
 #include "output/render_switches.h"
 #include "output/shell/shell_words.h"
 #include "output/whole_file.h"
@@ -106,29 +107,6 @@ std::string IniScriptText::head(std::string_view summary) {
 // `text` at `out`; returns its end.
 char* put(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
 
-// "#declare NAME = VALUE;" for each variable, its head made once.
-class Declares {
- public:
-  explicit Declares(const Job& job) : decimals_(job.settings.decimals) {
-    for (int i = 0; i < job.settings.var_count; ++i)
-      heads_.push_back("#declare " + job.var_table[i].name.value + " = ");
-  }
-  // The lines at `out`; returns their end.
-  char* write(char* out, const float* values) const {
-    for (std::size_t i = 0; i < heads_.size(); ++i) {
-      out = put(out, heads_[i]);
-      out = decimals_ == 2 ? format_two_decimals(out, values[i]) : format_decimals(out, values[i], decimals_);
-      *out++ = ';';
-      *out++ = '\n';
-    }
-    return out;
-  }
-
- private:
-  int decimals_;
-  std::vector<std::string> heads_;
-};
-
 }  // namespace
 
 std::unique_ptr<ScriptText> ini_script_text(const Job& job) { return std::make_unique<IniScriptText>(job); }
@@ -144,15 +122,13 @@ std::optional<std::string> write_ini_values(FileCreation& files, const Job& job)
   const std::string& include = s.include_file.value;
   const std::string head =
       "// The values of each frame of " + s.script_file.value + ", written by framewise: chosen by frame_number.\n";
-  // A line's room: its head and name, a value at its longest, ";\n".
-  std::size_t room = 16;
-  for (int i = 0; i < s.var_count; ++i) room += 12 + job.var_table[i].name.value.size() + max_value_length + 2;
+  const DeclareLines lines(job);
   FrameWalk walk(job.var_table, s.var_count, s.first_frame);
   WholeFile file(files, include, "include file " + include);
   if (frames <= 1) {
     // One image, outside an animation loop: its values alone.
     file.write(head);
-    if (frames == 1) file.commit(Declares(job).write(file.reserve(room), walk.values_at(1)));
+    if (frames == 1) file.commit(lines.write(file.reserve(lines.room()), walk.values_at(1)));
     return file.close();
   }
   const bool in_parts = frames > ini_part_frames;
@@ -160,11 +136,12 @@ std::optional<std::string> write_ini_values(FileCreation& files, const Job& job)
   file.write("#switch (frame_number)\n");
   // A part's text is made whole in one buffer, kept from part to part, and
   // written at once: a part's file needs no buffer of its own.
-  const std::size_t frame_room = room + 32;
+  // A frame's room: its lines, "#case (N)\n" and "#break\n".
+  const std::size_t frame_room = lines.room() + 48;
+  // Its frames, its head line naming the script and its "#end".
   std::vector<char, LargeBufferAllocator<char>> part_text(
-      in_parts ? static_cast<std::size_t>(ini_part_frames) * frame_room + 512 : 0);
+      in_parts ? static_cast<std::size_t>(ini_part_frames) * frame_room + s.script_file.value.size() + 128 : 0);
   char* part_end = part_text.data();
-  const Declares lines(job);
   for (int frame = 1; frame <= frames; ++frame) {
     const int first = frame - (frame - 1) % ini_part_frames;
     if (in_parts && frame == first) {

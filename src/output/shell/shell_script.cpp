@@ -15,6 +15,7 @@
 
 #include "job/stored_float.h"
 #include "output/counting_text.h"
+#include "output/declare_lines.h"
 #include "output/image_name.h"
 #include "output/render_switches.h"
 #include "output/shell/shell_script_code.h"
@@ -112,27 +113,14 @@ std::string job_stamp(const Job& job) {
 // same frame.
 class FrameRecords {
  public:
-  FrameRecords(const Job& job, std::string_view stamp) : decimals_(job.settings.decimals) {
+  FrameRecords(const Job& job, std::string_view stamp) : lines_(job) {
     const std::string named = " of job " + std::string(stamp);
     if (named.size() != job_tail_.size()) throw std::length_error("a job's stamp of another length");
     std::memcpy(job_tail_.data(), named.data(), named.size());
-    const int variables = std::max<int>(job.settings.var_count, 0);
-    for (int i = 0; i < variables; ++i) {
-      const AnimVar& v = job.var_table[i];
-      Line line;
-      const std::string head = std::string(declare_head) + v.name.value + std::string(declare_tail);
-      if (head.size() <= head_room) {
-        std::memcpy(line.head.data(), head.data(), head.size());
-      } else {
-        line.long_head = head;
-      }
-      line.head_size = head.size();
-      lines_.push_back(line);
-      width_ += head.size() + widest_value(v, decimals_) + 2;
-      // Each line's head is copied whole, then its value at its longest,
-      // ";" and the line end.
-      room_ += std::max(head_room, head.size()) + max_value_length + 2;
+    for (std::size_t i = 0; i < lines_.count(); ++i) {
+      width_ += lines_.head_size(i) + widest_value(job.var_table[i], job.settings.decimals) + 2;
     }
+    room_ = lines_.room();
     // No variables: no records, and a width of one that nothing reads.
     if (width_ == 0) {
       width_ = 1;
@@ -152,23 +140,7 @@ class FrameRecords {
 
   // Frame `frame`'s record at `out`, its variables having `values`.
   void write(char* out, int frame, const float* values) {
-    char* end = out;
-    // Bounds in locals: every byte stored through a char pointer could be
-    // the vector's own, so its members would be read again after each.
-    const Line* const lines = lines_.data();
-    const std::size_t count = lines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      const Line& line = lines[i];
-      if (line.head_size <= head_room) {
-        std::memcpy(end, line.head.data(), head_room);  // a fixed size: a few moves, no call
-      } else {
-        std::memcpy(end, line.long_head.data(), line.head_size);
-      }
-      end += line.head_size;
-      end = decimals_ == 2 ? format_two_decimals(end, values[i]) : format_decimals(end, values[i], decimals_);
-      *end++ = ';';
-      *end++ = '\n';
-    }
+    char* end = lines_.write(out, values);
     if (end > out) {
       --end;
       std::memcpy(end, frame_head.data(), frame_head.size());
@@ -191,31 +163,17 @@ class FrameRecords {
   }
 
  private:
-  static constexpr std::string_view declare_head = "#declare ";
-  static constexpr std::string_view declare_tail = " = ";
-  static constexpr std::size_t head_room = declare_head.size() + var_name_capacity + declare_tail.size();
   static constexpr std::string_view frame_head = " // frame ";
   // A 16-bit frame count has at most 5 digits.
   static constexpr std::size_t frame_digits = std::numeric_limits<std::int16_t>::digits10 + 1;
 
-  struct Line {
-    // "#declare NAME = ", copied whole: the bytes past it are overwritten by
-    // the value or lie in the room.
-    std::array<char, head_room> head = {};
-    std::size_t head_size = 0;
-    // The head of a name longer than a DOS job's, which a shell job's
-    // file may give, copied as long as it is.
-    std::string long_head;
-  };
-
-  int decimals_;
+  DeclareLines lines_;
   // " of job STAMP", the stamp 16 hexadecimal digits.
   std::array<char, 8 + 16> job_tail_ = {};
   // The frame number counts along from record to record, and starts again
   // where another frame comes than the next.
   int next_frame_ = 1;
   CountingText frame_text_{1, 1};
-  std::vector<Line> lines_;
   std::size_t width_ = 0;
   std::size_t room_ = 0;
 };
