@@ -290,6 +290,26 @@ class Runtime:
         self.assertEqual(out, "2 1\n", err)
         self.assertIn("t.sh: frame 3 of 12, R002.tga: failed: a reason", err)
 
+    def test_a_run_taken_over_after_its_last_look_leaves_the_note_alone(self):
+        # Another run takes the frame over, removing this run's folder, just
+        # after this run last looked that the claim was its own (or just
+        # after it claimed the frame, as it drops a stale note); the note
+        # there is the other run's. While the run holds the frame, its note
+        # is written, and a stale one goes before the frame renders.
+        take = "framewise_claim_frames() { claimed=1 noted= passed=; framewise_holds 1; }; framewise_take_frames 1 1"
+        cases = [("taken over", "write", "framewise_holds 1 && framewise_write_note mine", "theirs"),
+                 ("taken over", "drop", take, "theirs"),
+                 ("held", "write", "framewise_holds 1 && framewise_write_note mine", "mine"),
+                 ("held", "drop", "framewise_run() { :; }; " + take, "none")]
+        for holder, what, lines, expected in cases:
+            with self.subTest(holder=holder, what=what):
+                look = "rm -rf -- \"$run_dir\"" if holder == "taken over" else ":"
+                status, out, err = self.run_case(
+                    "run_dir=.framewise-h-1\nmkdir -p \"$run_dir\" .framewise.done && : > \"$run_dir/going\"\n"
+                    f"framewise_holds() {{ {look}; }}\nframewise_image 1\nprintf 'theirs\\n' > \"$done_note\"\n"
+                    f"{lines} 2> /dev/null\ncat \"$done_note\" 2> /dev/null || echo none\n")
+                self.assertEqual(out, expected + "\n", err)
+
     def test_scene_sum_follows_includes(self):
         # The scene and what it includes by name, beside it; the job's own
         # include file is the script's, and a missing file is passed over.

@@ -238,6 +238,7 @@ $after_pending" || :
     # over meanwhile notes nothing.
     framewise_holds "$1" || { framewise_release; return 2; }
     if ! framewise_write_note "$note"; then
+      framewise_holds "$1" || { framewise_release; return 2; }
       framewise_failed "$1" "cannot note it as done in .framewise.done"
       framewise_release
       return 1
@@ -251,9 +252,14 @@ $after_pending" || :
 }
 
 # The text $1 as the note at done_note, written in place: a note cut short
-# by a kill only matches nothing.
+# by a kill only matches nothing. Its path leads through the run's folder:
+# a run stopped after its last look at the claim, and taken over meanwhile,
+# finds its folder gone and writes nothing over the note of the run that
+# took over. One stopped as it writes writes into a note that run removes
+# before it renders the frame (framewise_take_frames).
 framewise_write_note() {
-  { [ -d "${done_note%/*}" ] || mkdir -p -- "${done_note%/*}"; } && printf '%s\n' "$1" > "$done_note"
+  { [ -d "${done_note%/*}" ] || mkdir -p -- "${done_note%/*}"; } &&
+    { printf '%s\n' "$1" > "$run_dir/../$done_note"; } 2> /dev/null
 }
 
 # Frame $1, whose image stands whole and noted as made with its per-frame

@@ -303,22 +303,28 @@ framewise_take_frames() {
     fresh=" "
     for n in $todo; do fresh="$fresh$n "; done
   fi
-  # Runs of consecutive frames, each ended by the next frame that is not
-  # its own; framewise_run has its own numbers, in n.
-  take_first=
-  status=0
+  # The frames to render, into to_render. The notes they have, of older
+  # images, go first, in one program, by a path through the run's folder as
+  # framewise_write_note writes them: a run stopped since it claimed them,
+  # and taken over meanwhile, removes no note of the run that took over.
   commands_only=$after_only
+  to_render=
+  set --
   for frame in $claimed; do
     case " $noted " in
       *" $frame "*) case $fresh in *" $frame "*) ;; *) continue ;; esac ;;
     esac
     case " $commands_only " in *" $frame "*) continue ;; esac
+    to_render="$to_render $frame"
     framewise_image "$frame"
-    # A run stopped since it claimed may find the note another run's now.
-    if [ -s "$done_note" ]; then
-      framewise_holds "$frame" || { framewise_lost; status=1; take_first=; break; }
-      true > "$done_note"
-    fi
+    if [ -e "$done_note" ]; then set -- "$@" "$run_dir/../$done_note"; fi
+  done
+  if [ "$#" -gt 0 ]; then rm -f -- "$@" 2> /dev/null; fi
+  # Runs of consecutive frames, each ended by the next frame that is not
+  # its own; framewise_run has its own numbers, in n.
+  take_first=
+  status=0
+  for frame in $to_render; do
     if [ -n "$take_first" ] && [ "$frame" -eq $((take_last + 1)) ]; then
       take_last=$frame
       continue
