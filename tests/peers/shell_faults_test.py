@@ -20,7 +20,7 @@ import time
 import unittest
 
 from peer_support import eventually, job_answers, read_tga
-from shell_support import JobFolder, dos_frames, records, renderers_in
+from shell_support import JobFolder, dos_frames, processes_in, records, renderers_in
 
 BINARY = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 2 else ""
 EXAMPLES = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else ""
@@ -416,21 +416,28 @@ class Faults(RendererFolder):
                          image_files(self.folder))
 
     def test_a_signal_stops_the_per_frame_command(self):
+        # A TERM to the script, and a KILL of its main process alone, which
+        # no handler sees: the command stops within about 2 s either way.
         self.write(example_answers().replace("\n\n", "\npost\n", 1))
         after_pid = os.path.join(self.folder, "after.pid")
-        for args in (["./a.sh", "1"], ["./a.sh", "1-3"]):
+        for signal_sent, args in ((signal.SIGTERM, ["./a.sh", "1"]), (signal.SIGTERM, ["./a.sh", "1-3"]),
+                                  (signal.SIGKILL, ["./a.sh", "1-3"]), (signal.SIGKILL, ["./a.sh", "-j", "2", "1-3"])):
+            case = f"{signal_sent.name} {args}"
             started, _ = self.start_held(*args, env=dict(self.env, AFTER_HOLD="60", AFTER_PID=after_pid))
-            self.assertTrue(eventually(lambda: os.path.exists(after_pid)), args)
+            self.assertTrue(eventually(lambda: os.path.exists(after_pid)), case)
             with open(after_pid) as f:
                 command = int(f.read())
             os.remove(after_pid)
             began = time.time()
-            started.send_signal(signal.SIGTERM)
+            started.send_signal(signal_sent)
             started.wait(timeout=5)
-            self.assertLess(time.time() - began, 2, args)
-            self.assertEqual(started.returncode, -signal.SIGTERM, args)
-            self.assertTrue(eventually(lambda: not os.path.exists(f"/proc/{command}"), 2), f"{args}: it still runs")
-            self.nothing_left(f"{args}: SIGTERM during the per-frame command")
+            self.assertEqual(started.returncode, -signal_sent, case)
+            self.assertTrue(eventually(lambda: not os.path.exists(f"/proc/{command}"), 3.5), f"{case}: it still runs")
+            if signal_sent == signal.SIGTERM:
+                self.assertLess(time.time() - began, 2, case)
+                self.nothing_left(f"{case}: during the per-frame command")
+            else:
+                self.assertTrue(eventually(lambda: not processes_in(self.folder), 4), case)
 
 
 class WithTheRenderer(RendererFolder):

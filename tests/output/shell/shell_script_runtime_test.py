@@ -310,6 +310,24 @@ class Runtime:
                     f"{lines} 2> /dev/null\ncat \"$done_note\" 2> /dev/null || echo none\n")
                 self.assertEqual(out, expected + "\n", err)
 
+    def test_one_look_at_a_made_image_tells_its_identity_its_time_and_the_scenes(self):
+        # Two images written 2.049 s apart by their disk's clock: the second
+        # frame took that long. The look's identity is the one a note holds,
+        # and a scene written since the run began shows.
+        lines = ("have_stat=1 scene_path=$PWD/scene.pov scene_files=$PWD/part.inc\n: > scene.pov; : > part.inc\n"
+                 "framewise_scene_stamp; run_scene_stamp=$scene_stamp\n"
+                 "TZ=UTC0 touch -d '2026-01-01 00:00:01.050' a.tga; TZ=UTC0 touch -d '2026-01-01 00:00:03.099' b.tga\n"
+                 "frame_start=0 last_made_at=\n"
+                 "for image in a.tga b.tga; do framewise_look_made $image && framewise_frame_time \"$made_at\"; done\n"
+                 "echo \"$frame_ms $took $made_at\"\nlooked=$identity\n"
+                 "framewise_identity b.tga; [ \"$looked\" = \"$identity\" ] && echo same identity\n"
+                 "[ \"$scene_stamp\" = \"$run_scene_stamp\" ] && echo scene kept\n"
+                 "sleep 0.01; echo '// changed' >> part.inc\n"
+                 "framewise_look_made b.tga && [ \"$scene_stamp\" != \"$run_scene_stamp\" ] && echo scene changed\n")
+        status, out, err = self.run_case(lines)
+        self.assertEqual(out.splitlines(), ["2049 2.0 s 1767225603099", "same identity", "scene kept", "scene changed"],
+                         err)
+
     def test_scene_sum_follows_includes(self):
         # The scene and what it includes by name, beside it; the job's own
         # include file is the script's, and a missing file is passed over.

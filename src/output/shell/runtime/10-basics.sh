@@ -34,6 +34,12 @@ most_in_run=50
 # time of its last change of any kind, file number. Decided frames and
 # finished ones read it the same way.
 identity_format='%s %y | %z @ %i'
+# And a made image's and the scene's files' look: their identity after
+# the time of their last change in seconds, which tells how long a frame
+# took.
+look_format="%Y $identity_format"
+newline='
+'
 # How often a live run says so, and how long one stays silent before
 # other runs take its claims over: well beyond the minute for which NFS
 # may show a file's times as they were.
@@ -62,7 +68,6 @@ renderer_pid=
 prefixer_pid=
 watcher_pid=
 after_pid=
-guard_pid=
 napper_pid=
 moving=
 beater_pid=

@@ -224,18 +224,10 @@ framewise_scene_stamp() {
     # shellcheck disable=SC2086
     scene_stamp=`IFS='
 '
-      TZ=UTC0 stat -c "$identity_format" -- "$scene_path" $scene_files 2> /dev/null` || scene_stamp=gone
+      TZ=UTC0 stat -c "$look_format" -- "$scene_path" $scene_files 2> /dev/null` || scene_stamp=gone
   else
     scene_stamp=`framewise_read_scene sum | cksum`
   fi
-}
-
-# Whether the scene's files stand as the run found them: a frame rendered
-# while one was written may hold either text, and is never noted under the
-# run's sum.
-framewise_scene_kept() {
-  framewise_scene_stamp
-  [ "$scene_stamp" = "$run_scene_stamp" ]
 }
 
 # What the image at $1 is, into identity: its size, its times of change

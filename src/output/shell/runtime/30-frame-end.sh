@@ -62,7 +62,7 @@ framewise_tell_frame() {
     framewise_ended
     left=
     if [ "$ended" -gt 0 ] && [ "$ended" -lt "$count" ]; then
-      framewise_time_left $(((now - rendering) * (count - ended) / ended / 1000))
+      framewise_time_left $(((frame_start - rendering) * (count - ended) / ended / 1000))
     fi
     framewise_say_frame "frame $1 of $frames, $image: $3 ($ended of $count done$left)"
   elif { framewise_say "frame $1 of $frames, $image: $3" 2> "$run_dir/message-$run_id"; } 2> /dev/null; then
@@ -81,49 +81,23 @@ framewise_failed() {
 }
 
 # The per-frame command on image $1, in the background so that a signal is
-# acted on at once and stops it, beside a guard that stops it should the
-# run end meanwhile; its status, into after_status. It runs as a program of
-# its name, never a function of the script's (framewise_exec), and a
-# frame's line on a terminal is cleared first, so that what the command
-# writes starts a line.
+# acted on at once and stops it; its status, into after_status. Its process
+# stands in the run's file after-W while it runs, so that the run's sign of
+# life stops it should the run end meanwhile (framewise_beat). It runs as a
+# program of its name, never a function of the script's (framewise_exec),
+# and a frame's line on a terminal is cleared first, so that what the
+# command writes starts a line.
 framewise_call_after() {
   framewise_hold
   (framewise_default_signals && framewise_going && { printf %s "$line_start" >&2; framewise_after "$1"; }) < /dev/null &
   after_pid=$!
-  framewise_guard "$after_pid" > /dev/null 2>&1 &
-  guard_pid=$!
+  printf '%s\n' "$after_pid" 2> /dev/null > "$run_dir/after-$worker"
   framewise_release
   framewise_wait "$after_pid"
   after_status=$waited
   after_pid=
-  # Waited for, so that its end comes before the frame's line: busybox sh
-  # loses a line whose write a child's end cuts short. It ends at once, as
-  # its first look finds the command gone should it lose the TERM.
-  kill -TERM "$guard_pid" 2> /dev/null
-  wait "$guard_pid" 2> /dev/null
-  guard_pid=
+  true 2> /dev/null > "$run_dir/after-$worker"
   [ "$after_status" -eq 0 ]
-}
-
-# In the background beside program $1: once the run's main process has
-# ended, by any means, or the run no longer goes on, the program is
-# stopped, and killed a second later where it ignores that.
-framewise_guard() {
-  framewise_default_signals
-  napping=
-  trap 'if [ -n "$napping" ]; then kill "$napping" 2> /dev/null; fi; exit 0' TERM
-  while kill -0 "$1" 2> /dev/null; do
-    if ! kill -0 $$ 2> /dev/null || ! framewise_going; then
-      kill -TERM "$1" 2> /dev/null
-      sleep 1
-      kill -KILL "$1" 2> /dev/null
-      exit 0
-    fi
-    sleep 1 &
-    napping=$!
-    wait "$napping" 2> /dev/null
-    napping=
-  done
 }
 
 # Process $1 waited for to its end, its status into waited: a signal that
@@ -159,27 +133,30 @@ framewise_exec() {
 framewise_finish() {
   framewise_holds "$1" || return 2
   framewise_made_name "$1"
-  framewise_now
-  frame_ms=$((now - frame_start))
-  framewise_seconds "$frame_ms"
-  frame_start=$now
   # Each failure counts only where the frame is still this run's: a run
   # stopped in the middle of this and taken over meanwhile finds its
   # folder gone.
   if [ ! -f "$made.$image_ext" ]; then
+    framewise_frame_time
     framewise_holds "$1" || return 2
     framewise_failed "$1" "the renderer made no image"
     return
   fi
-  if ! framewise_identity "$made.$image_ext" 2> /dev/null; then
-    framewise_holds "$1" || return 2
-    framewise_failed "$1" "cannot read its image"
-    return
+  if framewise_look_made "$made.$image_ext"; then
+    framewise_frame_time "$made_at"
+  else
+    framewise_frame_time
+    if ! framewise_identity "$made.$image_ext" 2> /dev/null; then
+      framewise_holds "$1" || return 2
+      framewise_failed "$1" "cannot read its image"
+      return
+    fi
+    framewise_scene_stamp
   fi
   made_kept=$kept
   # A frame rendered while the scene was written may hold either text: it
   # is never put in place as done under the text the run began with.
-  if ! framewise_scene_kept; then
+  if [ "$scene_stamp" != "$run_scene_stamp" ]; then
     framewise_holds "$1" || return 2
     framewise_failed "$1" "the scene or a file it includes changed while it rendered; run the script again to render it from the text as it stands"
     return
@@ -209,6 +186,52 @@ framewise_finish() {
     framewise_note_text "$1" "$values" "$identity"
   fi
   framewise_after_and_note "$1"
+}
+
+# The image $1 just made and the scene's files, in one look where stat
+# tells them: the image's identity into identity and kept, the time it was
+# last written into made_at (milliseconds, by the clock of the image's
+# disk), and what the scene's files are now into scene_stamp. Fails where
+# it cannot tell all of it at once.
+framewise_look_made() {
+  [ "$have_stat" -eq 1 ] || return 1
+  # The names split at line ends alone, in the substitution's own shell.
+  # shellcheck disable=SC2086
+  looked=`IFS='
+'
+    TZ=UTC0 stat -c "$look_format" -- "$1" "$scene_path" $scene_files 2> /dev/null` || return 1
+  identity=${looked%%"$newline"*}
+  scene_stamp=${looked#*"$newline"}
+  made_at=${identity%% *}
+  identity=${identity#* }
+  kept=${identity%% | *}
+  case $made_at in "" | *[!0-9]*) return 1 ;; esac
+  # The time's fraction of a second, where it has one.
+  fraction=${kept##*.}
+  fraction=${fraction%% *}
+  case $fraction in
+    [0-9][0-9][0-9]*) made_at=$((made_at * 1000 + 1${fraction%"${fraction#???}"} - 1000)) ;;
+    *) made_at=$((made_at * 1000)) ;;
+  esac
+}
+
+# How long the frame took, into frame_ms and took, and its end into
+# frame_start. It ended when its image was written, at $1 by the clock of
+# the image's disk, where that and the frame before it in this run are
+# known: the time between two images is then the disk's clock's alone,
+# whether or not it agrees with this machine's. Else it ends now.
+framewise_frame_time() {
+  if [ -n "${1:-}" ] && [ -n "$last_made_at" ]; then
+    frame_ms=$(($1 - last_made_at))
+    if [ "$frame_ms" -lt 0 ]; then frame_ms=0; fi
+    frame_start=$((frame_start + frame_ms))
+  else
+    framewise_now
+    frame_ms=$((now - frame_start))
+    frame_start=$now
+  fi
+  last_made_at=${1:-}
+  framewise_seconds "$frame_ms"
 }
 
 # Frame $1's per-frame command, where the job has one, and then its note,
@@ -266,9 +289,7 @@ framewise_write_note() {
 # command still to run, finished by that command alone.
 framewise_after_only() {
   framewise_image "$1"
-  framewise_now
-  framewise_seconds $((now - frame_start))
-  frame_start=$now
+  framewise_frame_time
   note=
   while IFS= read -r line; do
     if [ "$line" != "$after_pending" ]; then note="$note${note:+

@@ -19,7 +19,10 @@ framewise_watch() {
   claimed=
   stop=
   n=$1
-  naps=0
+  # The time napped, in tenths of a second, and the next nap's.
+  tenths=0
+  pause=1
+  next_look=10
   stopping_at=
   while :; do
     while [ "$n" -lt "$2" ] && framewise_moved_on "$n"; do
@@ -33,30 +36,25 @@ framewise_watch() {
           ;;
       esac
       n=$((n + 1))
-      printf '%s\n' "$frame_start" 2> /dev/null > "$run_dir/next-$run_id"
+      printf '%s %s\n' "$frame_start" "$last_made_at" 2> /dev/null > "$run_dir/next-$run_id"
+      pause=1
     done
     if [ -n "$stop" ] || [ -e "$run_dir/stop-$run_id" ]; then break; fi
     if ! kill -0 $$ 2> /dev/null || ! framewise_going; then framewise_end_renderer 1; framewise_watch_end 0 lost; fi
-    naps=$((naps + 1))
     if [ -n "$stopping_at" ]; then
       # A renderer past its time that ignores TERM is killed after the grace.
-      if [ "$naps" -ge "$stopping_at" ]; then kill -KILL "$renderer_pid" 2> /dev/null; fi
-    elif [ "$frame_timeout" -gt 0 ] && [ $((naps % naps_a_second)) -eq 0 ]; then
+      if [ "$tenths" -ge "$stopping_at" ]; then kill -KILL "$renderer_pid" 2> /dev/null; fi
+    elif [ "$frame_timeout" -gt 0 ] && [ "$tenths" -ge "$next_look" ]; then
+      next_look=$((tenths + 10))
       framewise_now
       if [ "$frame_start" -lt "$renderer_start" ]; then frame_start=$renderer_start; fi
       if [ $((now - frame_start)) -ge $((frame_timeout * 1000)) ]; then
         printf '%s\n' "$n" 2> /dev/null > "$run_dir/timeout-$run_id"
         kill -TERM "$renderer_pid" 2> /dev/null
-        stopping_at=$((naps + grace * naps_a_second))
+        stopping_at=$((tenths + grace * 10))
       fi
     fi
-    # Away from the script's output, which a caller may read to its end.
-    sleep "$nap" > /dev/null 2>&1 &
-    napping=$!
-    # A nap cut short just before this wait is reported by busybox sh as
-    # "Terminated" unless its words go nowhere.
-    wait "$napping" 2>/dev/null
-    napping=
+    framewise_watch_nap
   done
   framewise_watch_end $((n - $1)) "done"
 }
@@ -159,12 +157,70 @@ framewise_start_renderer() {
 
 # The pause between looks for finished frames and freed claims, into nap:
 # a tenth of a second where sleep takes fractions; how many make a second,
-# into naps_a_second.
+# into naps_a_second. Where the shell's read waits a fraction of a second,
+# the watcher naps by reading a pipe of this process's own, on descriptor
+# 9, that nothing is written to but a call to wake it (framewise_wake), and
+# starts no program to nap; into nap_by_read.
 framewise_choose_nap() {
   if [ -n "$nap" ]; then return; fi
   nap=0.1
   naps_a_second=10
   if ! sleep 0.01 2>/dev/null; then nap=1 naps_a_second=1; fi
+  nap_by_read=
+  pipe=$run_dir/nap-$round-$worker
+  if [ "$nap" = 0.1 ] && mkfifo -- "$pipe" 2> /dev/null && true 9<> "$pipe" 2> /dev/null; then
+    exec 9<> "$pipe"
+    # A read that refuses -t, or ends at once, naps by sleep instead.
+    framewise_now
+    tried=$now
+    # shellcheck disable=SC3045
+    refused=`{ read -r -t 0.05 nap_line <&9; } 2>&1`
+    framewise_now
+    if [ -z "$refused" ] && [ $((now - tried)) -ge 40 ]; then nap_by_read=1; fi
+  fi
+}
+
+# A nap of $1 seconds in the watcher, cut short by a signal or by
+# framewise_wake.
+framewise_short_nap() {
+  if [ -n "$nap_by_read" ]; then
+    # Only where the shell takes it, as found above; the line is nothing.
+    # shellcheck disable=SC3045,SC2034
+    read -r -t "$1" nap_line <&9 2> /dev/null
+    return 0
+  fi
+  # Away from the script's output, which a caller may read to its end.
+  sleep "$1" > /dev/null 2>&1 &
+  napping=$!
+  # A nap cut short just before this wait is reported by busybox sh as
+  # "Terminated" unless its words go nowhere.
+  wait "$napping" 2>/dev/null
+  napping=
+}
+
+# The watcher's nap, of pause tenths of a second, added into tenths. A
+# nap by read stays a tenth; one that starts a program grows while no
+# frame ends, to half a second, so that a long frame costs two programs a
+# second, not ten. Where sleep takes whole seconds alone, a second.
+framewise_watch_nap() {
+  if [ "$nap" = 1 ]; then pause=10; fi
+  tenths=$((tenths + pause))
+  case $pause in
+    10) framewise_short_nap 1 ;;
+    *) framewise_short_nap "0.$pause" ;;
+  esac
+  if [ -z "$nap_by_read" ]; then
+    case $pause in
+      1) pause=2 ;;
+      2) pause=5 ;;
+    esac
+  fi
+}
+
+# One nap of framewise_short_nap cut short, where naps read a pipe: a
+# signal does not cut a read short in every shell.
+framewise_wake() {
+  if [ -n "$nap_by_read" ]; then printf '\n' 2> /dev/null >&9; fi
 }
 
 # The watcher of frames $1 to $2, into watcher_pid.
@@ -184,6 +240,7 @@ framewise_start_watcher() {
 framewise_stop_watcher() {
   true 2> /dev/null > "$run_dir/stop-$run_id"
   kill -USR1 "$watcher_pid" 2>/dev/null
+  framewise_wake
   framewise_wait "$watcher_pid"
   watcher_pid=
   watched=0 watch_end=
@@ -198,7 +255,7 @@ framewise_stop_watcher() {
   esac
   rendered=$((rendered + watched))
   if [ -n "$watch_failed" ]; then failed=$((failed + 1)); fi
-  if [ -f "$run_dir/next-$run_id" ]; then read -r frame_start < "$run_dir/next-$run_id"; fi
+  if [ -f "$run_dir/next-$run_id" ]; then read -r frame_start last_made_at < "$run_dir/next-$run_id"; fi
 }
 
 # Whether this run still goes on, and its frames are its own; else, as

@@ -267,6 +267,10 @@ framewise_silent() {
 # other runs. It naps a second at a time, so that a TERM it lost as it
 # started still ends it a second after the run's mark goes; its own output
 # goes nowhere, so that a reader of the script's waits for nothing of it.
+# It guards the run's per-frame commands: once the main process has ended,
+# by any means, or the run no longer goes on, those running are stopped,
+# and killed a second later where they ignore that. Those it looked at
+# last count where the run's folder is gone with their files.
 framewise_beat() {
   trap - EXIT HUP INT QUIT
   trap '' PIPE
@@ -274,18 +278,42 @@ framewise_beat() {
   trap 'if [ -n "$napping" ]; then kill "$napping" 2> /dev/null; fi; exit 143' TERM
   beats=0
   ticks=$beat
+  commands=
   while framewise_going && kill -0 $$ 2> /dev/null; do
     if [ "$ticks" -ge "$beat" ]; then
       ticks=0
       beats=$((beats + 1))
-      printf '%s\n' "$beats" 2> /dev/null > "$run_dir/alive" || exit 0
+      printf '%s\n' "$beats" 2> /dev/null > "$run_dir/alive" || break
     fi
     ticks=$((ticks + 1))
+    framewise_commands
     sleep 1 &
     napping=$!
     wait "$napping" 2> /dev/null
     napping=
   done
+  if [ -d "$run_dir" ]; then framewise_commands; fi
+  if [ -n "$commands" ]; then
+    # Numbers only.
+    # shellcheck disable=SC2086
+    kill -TERM $commands 2> /dev/null
+    sleep 1
+    # shellcheck disable=SC2086
+    kill -KILL $commands 2> /dev/null
+  fi
+  exit 0
+}
+
+# The run's per-frame commands running now, into commands.
+framewise_commands() {
+  commands=
+  set +f
+  for entry in "$run_dir"/after-*; do
+    if [ -s "$entry" ] && read -r command < "$entry" && [ -n "${command##*[!0-9]*}" ]; then
+      commands="$commands $command"
+    fi
+  done 2> /dev/null
+  set -f
 }
 
 # Until one of the frames that other runs hold, in blocked, is held by a

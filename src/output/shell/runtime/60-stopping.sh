@@ -75,12 +75,11 @@ framewise_clean() {
 }
 framewise_clean_processes() {
   if [ -n "$run_dir" ]; then rm -f -- "$run_dir/going"; fi
-  framewise_stop "$workers $watcher_pid" "$renderer_pid $prefixer_pid $after_pid $guard_pid $napper_pid"
+  framewise_stop "$workers $watcher_pid" "$renderer_pid $prefixer_pid $after_pid $napper_pid"
   renderer_pid=
   prefixer_pid=
   watcher_pid=
   after_pid=
-  guard_pid=
   workers=
   napper_pid=
   # An image on its way to its name never stays half there.
@@ -135,7 +134,7 @@ framewise_stopped() {
 # per-frame command stop and are waited for, and its claims go.
 framewise_clean_worker() {
   on_signal=framewise_hurry
-  framewise_stop "$watcher_pid" "$renderer_pid $prefixer_pid $after_pid $guard_pid"
+  framewise_stop "$watcher_pid" "$renderer_pid $prefixer_pid $after_pid"
   if [ -n "$moving" ]; then rm -f -- "$moving"; fi
   framewise_let_go
   exit 143

@@ -75,6 +75,7 @@ framewise_rounds() {
     round=$((round + 1))
     framewise_now
     frame_start=$now
+    last_made_at=
   done
 }
 
@@ -98,6 +99,7 @@ framewise_main() {
   framewise_now
   started=$now
   frame_start=$now
+  last_made_at=
   lost=0
   nap=
   lost_frames=
