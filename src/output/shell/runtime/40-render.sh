@@ -168,9 +168,12 @@ framewise_choose_nap() {
   if ! sleep 0.01 2>/dev/null; then nap=1 naps_a_second=1; fi
   nap_by_read=
   pipe=$run_dir/nap-$round-$worker
-  if [ "$nap" = 0.1 ] && mkfifo -- "$pipe" 2> /dev/null && true 9<> "$pipe" 2> /dev/null; then
+  # A read that refuses -t outright (dash's) is not tried further.
+  # shellcheck disable=SC3045
+  { read -r -t 0.01 nap_line < /dev/null; } 2> /dev/null
+  if [ $? -ne 2 ] && [ "$nap" = 0.1 ] && mkfifo -- "$pipe" 2> /dev/null && true 9<> "$pipe" 2> /dev/null; then
     exec 9<> "$pipe"
-    # A read that refuses -t, or ends at once, naps by sleep instead.
+    # One that fails to wait, or ends at once, naps by sleep instead.
     framewise_now
     tried=$now
     # shellcheck disable=SC3045
