@@ -165,22 +165,22 @@ framewise_choose_nap() {
   if [ -n "$nap" ]; then return; fi
   nap=0.1
   naps_a_second=10
-  if ! sleep 0.01 2>/dev/null; then nap=1 naps_a_second=1; fi
   nap_by_read=
   pipe=$run_dir/nap-$round-$worker
-  # A read that refuses -t outright (dash's) is not tried further.
+  # A read that refuses -t outright (dash's) is not tried further; one
+  # that fails to wait, or ends at once, naps by sleep.
   # shellcheck disable=SC3045
   { read -r -t 0.01 nap_line < /dev/null; } 2> /dev/null
-  if [ $? -ne 2 ] && [ "$nap" = 0.1 ] && mkfifo -- "$pipe" 2> /dev/null && true 9<> "$pipe" 2> /dev/null; then
+  if [ $? -ne 2 ] && mkfifo -- "$pipe" 2> /dev/null && true 9<> "$pipe" 2> /dev/null; then
     exec 9<> "$pipe"
-    # One that fails to wait, or ends at once, naps by sleep instead.
     framewise_now
     tried=$now
     # shellcheck disable=SC3045
-    refused=`{ read -r -t 0.05 nap_line <&9; } 2>&1`
+    refused=`{ read -r -t 0.01 nap_line <&9; } 2>&1`
     framewise_now
-    if [ -z "$refused" ] && [ $((now - tried)) -ge 40 ]; then nap_by_read=1; fi
+    if [ -z "$refused" ] && [ $((now - tried)) -ge 8 ]; then nap_by_read=1; fi
   fi
+  if [ -z "$nap_by_read" ] && ! sleep 0.01 2>/dev/null; then nap=1 naps_a_second=1; fi
 }
 
 # A nap of $1 seconds in the watcher, cut short by a signal or by
