@@ -226,6 +226,15 @@ framewise_wake() {
   if [ -n "$nap_by_read" ]; then printf '\n' 2> /dev/null >&9; fi
 }
 
+# The line of framewise_wake read, where the watcher ended without it: the
+# pipe stays empty, so that no write to it ever waits for room.
+framewise_drain() {
+  if [ -n "$nap_by_read" ]; then
+    # shellcheck disable=SC3045,SC2034
+    read -r -t 0.001 nap_line <&9 2> /dev/null
+  fi
+}
+
 # The watcher of frames $1 to $2, into watcher_pid.
 framewise_start_watcher() {
   framewise_choose_nap
@@ -246,6 +255,7 @@ framewise_stop_watcher() {
   framewise_wake
   framewise_wait "$watcher_pid"
   watcher_pid=
+  framewise_drain
   watched=0 watch_end=
   if [ -f "$run_dir/watched-$run_id" ]; then read -r watched watch_end < "$run_dir/watched-$run_id"; fi
   watch_failed=
