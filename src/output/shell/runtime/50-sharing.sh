@@ -47,6 +47,7 @@ framewise_claim_frames() {
   blocked=
   judged=
   after_held=
+  if framewise_claim_all "$1" "$2"; then return 0; fi
   n=$1
   while [ "$n" -le "$2" ]; do
     framewise_claim_name "$n"
@@ -112,6 +113,49 @@ framewise_claim_frames() {
     esac
     n=$((n + 1))
   done
+}
+
+# Frames $1 to $2 claimed at once, where no claim of them stands: one
+# mkdir makes every claim's folder, and where it made them all, this run's
+# file goes into each; into claimed and noted. Where another run claimed
+# one meanwhile, the claims that stand empty go again (another run whose
+# claim goes before its file is in it claims it again), and none is
+# claimed. Fails then, or where a claim stood: the frames are then claimed
+# one by one.
+framewise_claim_all() {
+  [ "$2" -gt "$1" ] || return 1
+  all_first=$1
+  all_last=$2
+  set --
+  n=$all_first
+  while [ "$n" -le "$all_last" ]; do
+    framewise_claim_name "$n"
+    if [ -e "$claim" ]; then return 1; fi
+    set -- "$@" "$claim"
+    n=$((n + 1))
+  done
+  # Another run that ends removes the claims' folders it finds empty.
+  if [ ! -d "${claim%/*}" ]; then mkdir -p -- "${claim%/*}" 2> /dev/null; fi
+  framewise_hold
+  if mkdir -- "$@" 2> /dev/null; then
+    for entry; do
+      if ! : 2> /dev/null > "$entry/$run_dir"; then break; fi
+      claimed="$claimed $all_first"
+      framewise_image "$all_first"
+      if [ -s "$done_note" ]; then noted="$noted $all_first"; fi
+      all_first=$((all_first + 1))
+    done
+    if [ "$all_first" -gt "$all_last" ]; then
+      framewise_release
+      return 0
+    fi
+    # A claim gone before this run's file was in it: those it made go.
+    framewise_let_go
+    noted=
+  fi
+  rmdir -- "$@" 2> /dev/null
+  framewise_release
+  return 1
 }
 
 # Frames $1 to $2 passed over, at the end of passed.
