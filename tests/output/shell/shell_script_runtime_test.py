@@ -310,6 +310,28 @@ class Runtime:
                     f"{lines} 2> /dev/null\ncat \"$done_note\" 2> /dev/null || echo none\n")
                 self.assertEqual(out, expected + "\n", err)
 
+    def test_frames_claimed_at_once_or_one_by_one(self):
+        # Frames 1 to 6 with nothing claimed; with frame 4 claimed by a live
+        # run before; and with frame 4 claimed by one just as this run makes
+        # its claims: each frame this run claims holds its file, the other
+        # run's claim stays theirs, and no empty claim is left.
+        other = ("mkdir -p .framewise-other .framewise.claims/R003.tga && : > .framewise-other/alive && "
+                 ": > .framewise.claims/R003.tga/.framewise-other")
+        cases = [("nothing claimed", ":", " 1 2 3 4 5 6", ""),
+                 ("one claimed before", other, " 1 2 3 5 6", " 4"),
+                 ("one claimed meanwhile", f"mkdir() {{ unset -f mkdir; {other}; command mkdir \"$@\"; }}",
+                  " 1 2 3 5 6", " 4")]
+        for what, before, claimed, blocked in cases:
+            with self.subTest(what):
+                status, out, err = self.run_case(
+                    "rm -rf .framewise-h-1 .framewise-other .framewise.claims; run_dir=.framewise-h-1 life=\nmkdir \"$run_dir\" && : > \"$run_dir/going\"\n"
+                    f"{before}\nframewise_claim_frames 1 6\necho \"claimed$claimed\"; echo \"blocked$blocked\"\nset +f\n"
+                    "cd .framewise.claims && for c in *; do echo \"$c `ls -A $c`\"; done\n")
+                mine = [f"R{n - 1:03d}.tga .framewise-h-1" for n in map(int, claimed.split())]
+                theirs = ["R003.tga .framewise-other"] if blocked else []
+                self.assertEqual(out.splitlines(), [f"claimed{claimed}", f"blocked{blocked}"] + sorted(mine + theirs),
+                                 err)
+
     def test_one_look_at_a_made_image_tells_its_identity_its_time_and_the_scenes(self):
         # Two images written 2.049 s apart by their disk's clock: the second
         # frame took that long. The look's identity is the one a note holds,
