@@ -312,20 +312,25 @@ class Runtime:
 
     def test_frames_claimed_at_once_or_one_by_one(self):
         # Frames 1 to 6 with nothing claimed; with frame 4 claimed by a live
-        # run before; and with frame 4 claimed by one just as this run makes
-        # its claims: each frame this run claims holds its file, the other
-        # run's claim stays theirs, and no empty claim is left.
+        # run before; with frame 4 claimed by one just as this run makes its
+        # claims; and with a claim removed just after it was made, before
+        # this run's file is in it, as a run letting go of it does: each
+        # frame this run claims holds its file, the other run's claim stays
+        # theirs, and no empty claim is left.
         other = ("mkdir -p .framewise-other .framewise.claims/R003.tga && : > .framewise-other/alive && "
                  ": > .framewise.claims/R003.tga/.framewise-other")
-        cases = [("nothing claimed", ":", " 1 2 3 4 5 6", ""),
-                 ("one claimed before", other, " 1 2 3 5 6", " 4"),
-                 ("one claimed meanwhile", f"mkdir() {{ unset -f mkdir; {other}; command mkdir \"$@\"; }}",
-                  " 1 2 3 5 6", " 4")]
-        for what, before, claimed, blocked in cases:
+        removed = "mkdir .framewise.claims; mkdir() {{ unset -f mkdir; command mkdir \"$@\" && rmdir -- \"{0}\"; }}"
+        cases = [("nothing claimed", ":", 6, " 1 2 3 4 5 6", ""),
+                 ("one claimed before", other, 6, " 1 2 3 5 6", " 4"),
+                 ("one claimed meanwhile", f"mkdir() {{ unset -f mkdir; {other}; command mkdir \"$@\"; }}", 6,
+                  " 1 2 3 5 6", " 4"),
+                 ("one removed as it is made, one by one", removed.format("$2"), 1, " 1", ""),
+                 ("one removed as it is made, all at once", removed.format("$3"), 2, " 1 2", "")]
+        for what, before, last, claimed, blocked in cases:
             with self.subTest(what):
                 status, out, err = self.run_case(
                     "rm -rf .framewise-h-1 .framewise-other .framewise.claims; run_dir=.framewise-h-1 life=\nmkdir \"$run_dir\" && : > \"$run_dir/going\"\n"
-                    f"{before}\nframewise_claim_frames 1 6\necho \"claimed$claimed\"; echo \"blocked$blocked\"\nset +f\n"
+                    f"{before}\nframewise_claim_frames 1 {last}\necho \"claimed$claimed\"; echo \"blocked$blocked\"\nset +f\n"
                     "cd .framewise.claims && for c in *; do echo \"$c `ls -A $c`\"; done\n")
                 mine = [f"R{n - 1:03d}.tga .framewise-h-1" for n in map(int, claimed.split())]
                 theirs = ["R003.tga .framewise-other"] if blocked else []

@@ -73,7 +73,7 @@ framewise_claim_frames() {
         { [ -d "$claim" ] && framewise_claim_stale "$claim" && framewise_take_over "$claim"; }; then
         # Another run that lets go may remove the folder before this run's
         # file is in it: then it is claimed again.
-        if : 2> /dev/null > "$claim/$run_dir"; then outcome=mine; break; fi
+        if true 2> /dev/null > "$claim/$run_dir"; then outcome=mine; break; fi
         continue
       fi
       if [ -d "$claim" ]; then
@@ -139,7 +139,7 @@ framewise_claim_all() {
   framewise_hold
   if mkdir -- "$@" 2> /dev/null; then
     for entry; do
-      if ! : 2> /dev/null > "$entry/$run_dir"; then break; fi
+      if ! true 2> /dev/null > "$entry/$run_dir"; then break; fi
       claimed="$claimed $all_first"
       framewise_image "$all_first"
       if [ -s "$done_note" ]; then noted="$noted $all_first"; fi
