@@ -353,8 +353,8 @@ framewise_commands() {
   commands=
   set +f
   for entry in "$run_dir"/after-*; do
-    if [ -s "$entry" ] && read -r command < "$entry" && [ -n "${command##*[!0-9]*}" ]; then
-      commands="$commands $command"
+    if [ -s "$entry" ] && read -r command_pid < "$entry" && [ -n "${command_pid##*[!0-9]*}" ]; then
+      commands="$commands $command_pid"
     fi
   done 2> /dev/null
   set -f
