@@ -341,7 +341,9 @@ framewise_beat() {
     # Numbers only.
     # shellcheck disable=SC2086
     kill -TERM $commands 2> /dev/null
-    sleep 1
+    sleep 1 &
+    napping=$!
+    wait "$napping" 2> /dev/null
     # shellcheck disable=SC2086
     kill -KILL $commands 2> /dev/null
   fi
